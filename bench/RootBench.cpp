@@ -1,0 +1,2 @@
+#include "unit1/GeometricRoot.h"
+#include <benchmark/benchmark.h>

@@ -1,0 +1,3 @@
+#include "Forms.h"
+
+TForm::TForm(QWidget *parent) : QWidget(parent) {}
