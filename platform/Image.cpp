@@ -1,0 +1,3 @@
+#include "Image.h"
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
