@@ -33,7 +33,9 @@ void ClearFaults();
 void ThrowRaisedFault();
 
 // Keeps the compiler from moving the computation of `value` across the flag accesses.
-template <typename T> inline void Fence(T &value) { asm volatile("" : "+m"(value)); }
+template <typename T> inline void Fence(T &value) {
+    asm volatile("" : "+m"(value));
+}
 
 } // namespace ExtendedMath
 

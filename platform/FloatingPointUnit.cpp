@@ -20,7 +20,8 @@ fpu_control_t ControlWord() {
 
 void InitFloatingPointUnit() {
     fpu_control_t word = ControlWord();
-    word = (word & ~(kPrecisionMask | kRoundingMask)) | _FPU_EXTENDED | _FPU_RC_NEAREST | kAllMasked;
+    word =
+        (word & ~(kPrecisionMask | kRoundingMask)) | _FPU_EXTENDED | _FPU_RC_NEAREST | kAllMasked;
     _FPU_SETCW(word);
     std::fesetround(FE_TONEAREST); // the SSE unit too, for the integer conversions
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
-TRectangleSequence::TRectangleSequence(Extended X) : x_(X), q_(X), ended_(X < Tolerance || CloseEnough()) {}
+TRectangleSequence::TRectangleSequence(Extended X)
+    : x_(X), q_(X), ended_(X < Tolerance || CloseEnough()) {}
 
-bool TRectangleSequence::CloseEnough() const { return !(std::fabs(p_ - q_) > Tolerance); }
+bool TRectangleSequence::CloseEnough() const {
+    return !(std::fabs(p_ - q_) > Tolerance);
+}
 
 void TRectangleSequence::Next() {
     const Extended p = (p_ + q_) / 2;

@@ -1,0 +1,86 @@
+// Extended arithmetic with faults as exceptions, and the state of the floating-point unit.
+#include "platform/ExtendedMath.h"
+#include "platform/FloatingPointUnit.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <fpu_control.h>
+#include <limits>
+
+namespace {
+
+constexpr Extended kMax = std::numeric_limits<Extended>::max();
+
+TEST(Sqrt, IsCorrectlyRoundedAndKeepsNegativeZero) {
+    EXPECT_EQ(Sqrt(4), 2);
+    EXPECT_EQ(Sqrt(2), 1.41421356237309504876L);
+    EXPECT_EQ(Sqrt(0x1p-16444L), 0x1p-8222L) << "subnormals are roots like any other";
+    const Extended negativeZero = Sqrt(-0.0L);
+    EXPECT_EQ(negativeZero, 0);
+    EXPECT_TRUE(std::signbit(negativeZero));
+}
+
+TEST(Sqrt, OfANegativeNumberIsAnInvalidOperation) {
+    for (const Extended x : {-4.0L, -0x1p-16445L, -kMax}) {
+        try {
+            Sqrt(x);
+            ADD_FAILURE() << "no error for " << static_cast<double>(x);
+        } catch (const EInvalidOp &error) {
+            EXPECT_STREQ(error.what(), "Invalid floating point operation");
+        }
+    }
+}
+
+TEST(Checked, TurnsEachFaultIntoItsErrorClass) {
+    volatile Extended zero = 0;
+    volatile Extended big = kMax;
+    EXPECT_THROW(Checked([&] { return 1 / zero; }), EZeroDivide);
+    EXPECT_THROW(Checked([&] { return big * 2; }), EOverflow);
+    EXPECT_THROW(Checked([&] { return zero / zero; }), EInvalidOp);
+    EXPECT_EQ(Checked([&] { return big / 2; }), kMax / 2);
+}
+
+TEST(Checked, ErrorsShareOneBaseWithTheirMessages) {
+    const struct {
+        const EMathError &error;
+        const char *message;
+    } cases[] = {{EInvalidOp(), "Invalid floating point operation"},
+                 {EZeroDivide(), "Floating point division by zero"},
+                 {EOverflow(), "Floating point overflow"}};
+    for (const auto &c : cases)
+        EXPECT_STREQ(c.error.what(), c.message);
+}
+
+TEST(Checked, UnderflowAndInexactRaiseNothing) {
+    volatile Extended tiny = 0x1p-16440L;
+    volatile Extended three = 3;
+    EXPECT_NO_THROW(Checked([&] { return tiny / 1e10L; }));
+    EXPECT_NO_THROW(Checked([&] { return 1 / three; }));
+}
+
+TEST(Checked, IgnoresFaultsRaisedBeforeIt) {
+    volatile Extended zero = 0;
+    volatile Extended earlier = 1 / zero;
+    (void)earlier;
+    EXPECT_NO_THROW(Checked([] { return 1.0L; }));
+}
+
+TEST(FloatingPointUnit, InitRestoresFullPrecisionAndRoundToNearest) {
+    fpu_control_t word;
+    _FPU_GETCW(word);
+    const fpu_control_t saved = word;
+    word = (word & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) | _FPU_DOUBLE | _FPU_RC_UP;
+    _FPU_SETCW(word);
+    EXPECT_FALSE(FloatingPointUnitIsReady());
+
+    InitFloatingPointUnit();
+    EXPECT_TRUE(FloatingPointUnitIsReady());
+    volatile Extended one = 1;
+    volatile Extended three = 3;
+    EXPECT_EQ(one / three, 0x1.5555555555555556p-2L) << "64-bit significand, ties to nearest";
+    _FPU_SETCW(saved);
+}
+
+} // namespace
