@@ -1,0 +1,24 @@
+#include "Rounding.h"
+
+#include "ExtendedMath.h"
+
+#include <cmath>
+
+namespace {
+
+// Every Extended from -2^63 to 2^63 - 1 rounds into the 64-bit range; the next one up,
+// 2^63 - 0.5, is a tie that goes to the even 2^63, one past it.
+constexpr Extended kLowest = -0x1p63L;
+constexpr Extended kHighest = 0x1p63L - 1;
+
+} // namespace
+
+std::int64_t Round(Extended X) {
+    if (!(X >= kLowest && X <= kHighest))
+        throw EInvalidOp();
+    const Extended below = std::floor(X);
+    const Extended fraction = X - below; // exact: the low bits of X's own significand
+    const auto whole = static_cast<std::int64_t>(below);
+    const bool up = fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0);
+    return up ? whole + 1 : whole;
+}
