@@ -1,0 +1,26 @@
+// The picture of the root iteration: every rectangle of the sequence for X, from the top-left
+// corner of a square image, each over the ones before and in its own light colour, on silver.
+#pragma once
+
+#include "platform/Extended.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+
+#include <functional>
+
+// Makes the control square (its width becomes its height) and fills its whole picture with
+// `colour`. Leaves the repaint to the window.
+void ClearPicture(TImage *image, TColor colour);
+
+// Clears the picture to silver and draws the rectangles of the iteration for X, repainting after
+// each. For X below the tolerance, negatives included, it draws none, as the root iteration
+// counts none.
+void DrawIterations(TImage *image, Extended X);
+
+// The far corners (x2, y2) of the rectangles DrawIterations draws for X in a square of `side`
+// pixels, in drawing order: the width follows the quotient side, the height the mean side.
+void ForEachIterationRectangle(Extended X, int side,
+                               const std::function<void(int x2, int y2)> &draw);
+
+// Three draws of the generator, for blue, green and red, each from 127 to 253.
+TColor RandomLightColour();
