@@ -1,11 +1,23 @@
-// The base of the program's windows.
+// The base of the program's windows: a top-level widget with the defaults of the program's forms
+// (the button-face background, an 11-pixel sans serif font) and the properties its form
+// description sets beyond Qt's own.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 
 class TForm : public QWidget {
     Q_OBJECT
+    // Where the window's outer frame stands on the screen; the form description's geometry gives
+    // only the client size, since Qt's form compiler places no top-level window.
+    Q_PROPERTY(QPoint windowPosition READ pos WRITE setWindowPosition)
+    // The character height of the form's font in pixels, which a form description cannot state.
+    Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
 
 public:
     explicit TForm(QWidget *parent = nullptr);
+
+    void setWindowPosition(const QPoint &position);
+    int fontPixelSize() const;
+    void setFontPixelSize(int pixels);
 };

@@ -1,0 +1,74 @@
+#include "Application.h"
+
+#include "Dialogs.h"
+#include "FloatingPointUnit.h"
+#include "RegionalSettings.h"
+
+#include <QEvent>
+#include <QFileInfo>
+
+#include <exception>
+
+TApplication *Application = nullptr;
+
+namespace {
+
+// The exception's message followed by a full stop, unless it already ends with one.
+QString ErrorBoxText(const QString &message) {
+    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+}
+
+} // namespace
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    InitFloatingPointUnit();
+    ReadRegionalSettings();
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    // The windows go before the toolkit they are made of.
+    forms_.clear();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::AddForm(std::unique_ptr<QWidget> form) {
+    forms_.push_back(std::move(form));
+}
+
+QWidget *TApplication::MainForm() const {
+    return forms_.empty() ? nullptr : forms_.front().get();
+}
+
+int TApplication::Run() {
+    QWidget *const mainForm = MainForm();
+    if (mainForm == nullptr)
+        return 0;
+    mainForm->show();
+    mainForm->activateWindow();
+    return exec();
+}
+
+QString TApplication::Title() const {
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowErrorBox(ErrorBoxText(QString::fromUtf8(error.what())));
+    } catch (...) {
+        ShowErrorBox(ErrorBoxText(QStringLiteral("Unknown exception")));
+    }
+    return true;
+}
+
+bool TApplication::event(QEvent *event) {
+    if (event->type() == QEvent::LocaleChange)
+        ReadRegionalSettings();
+    return QApplication::event(event);
+}

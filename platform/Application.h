@@ -1,0 +1,52 @@
+// The application object: start-up of the toolkit and of our platform layer, the program's
+// windows, the event loop, and the default handling of exceptions that leave an event handler.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class TApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    // Puts the floating-point unit into its working state and reads the regional settings.
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    // Kept for the order of the program's start-up; the constructor has already done the work.
+    void Initialize();
+
+    // Creates a window of class Form, owned by the application, and sets `reference` to it; the
+    // first window created becomes the main window.
+    template <typename Form> void CreateForm(Form *&reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        AddForm(std::move(form));
+    }
+
+    // Shows the main window and handles events until it is closed; returns the exit code.
+    int Run();
+
+    // The name of the program file.
+    QString Title() const;
+
+    QWidget *MainForm() const;
+
+    // Shows an exception that left an event handler in the error box; the program goes on.
+    bool notify(QObject *receiver, QEvent *event) override;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void AddForm(std::unique_ptr<QWidget> form);
+
+    std::vector<std::unique_ptr<QWidget>> forms_;
+};
+
+// The one application object, while it exists.
+extern TApplication *Application;
