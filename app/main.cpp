@@ -1,1 +1,33 @@
-int main() { return 0; }
+// The program's start-up and end: the application object, the main window, the event loop.
+#include "platform/Application.h"
+#include "unit1/Unit1.h"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+bool DisplayNamed() {
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char *value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    // Without a display the toolkit would abort with a long message of its own.
+    if (!DisplayNamed()) {
+        std::cerr << "geometric-root: no display to open its window on (DISPLAY and "
+                     "WAYLAND_DISPLAY are not set); run it on a desktop, or under a virtual "
+                     "X server: xvfb-run make run\n";
+        return EXIT_FAILURE;
+    }
+    TApplication application(argc, argv);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    return Application->Run();
+}

@@ -1,0 +1,66 @@
+#include "Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "platform/Dialogs.h"
+#include "platform/ExtendedMath.h"
+#include "platform/RegionalSettings.h"
+#include "unit1/GeometricRoot.h"
+
+#include <cstdint>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1>()) {
+    ui_->setupUi(this);
+    EdX = ui_->EdX;
+    EdSqrt = ui_->EdSqrt;
+    EdAE = ui_->EdAE;
+    Button1 = ui_->Button1;
+    EdCT = ui_->EdCT;
+    Label1 = ui_->Label1;
+    Label2 = ui_->Label2;
+    Label3 = ui_->Label3;
+    EdMath = ui_->EdMath;
+    Label4 = ui_->Label4;
+    Label5 = ui_->Label5;
+    Image1 = ui_->Image1;
+
+    // Qt selects a line edit's text when it is tabbed into, not when its window first opens.
+    EdX->setFocus(Qt::OtherFocusReason);
+    EdX->selectAll();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::ClearResults() {
+    EdCT->setText(QString());
+    EdSqrt->setText(QString());
+    EdMath->setText(QString());
+    EdAE->setText(QString());
+}
+
+void TForm1::Button1Click() {
+    ClearResults();
+    Extended X;
+    if (!TryStrToFloat(EdX->text(), X)) {
+        ClearResults();
+        return;
+    }
+    std::int32_t count;
+    const Extended R = GeometricRoot(X, count);
+    repaint();
+    try {
+        // The difference first: for a negative X its square root fails before any field is set.
+        const Extended E = R - Sqrt(X);
+        EdCT->setText(IntToStr(count));
+        EdSqrt->setText(FloatToStr(R));
+        EdMath->setText(FloatToStr(Sqrt(X)));
+        EdAE->setText(FloatToStr(E));
+    } catch (...) {
+        ShowMessage(QStringLiteral("Не могу вычислить корень"));
+    }
+}
