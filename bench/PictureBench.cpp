@@ -1,0 +1,94 @@
+// The cost of drawing the picture for the Extended nearest 1e4932 (8197 rectangles, most of them
+// 0 pixels wide) into a shown 513 x 513 image control: repainting what changed after each
+// rectangle, against not repainting at all and against repainting the whole control each time.
+#include "unit1/IterationPicture.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr Extended kX = 1e4932L;
+
+// The window with its image control, shown, after a first run has made the control square.
+struct TShownImage {
+    QWidget window;
+    TImage *image = new TImage(&window); // owned by the window
+
+    TShownImage() {
+        window.resize(563, 650);
+        image->setGeometry(8, 130, 521, 513);
+        window.show();
+        while (!window.windowHandle()->isExposed())
+            QCoreApplication::processEvents();
+        DrawIterations(image, 4);
+        QCoreApplication::processEvents();
+    }
+};
+
+TShownImage &Shown() {
+    static TShownImage shown;
+    return shown;
+}
+
+int RectangleCount() {
+    int count = 0;
+    ForEachIterationRectangle(kX, Shown().image->width(), [&count](int, int) { ++count; });
+    return count;
+}
+
+// Runs `draw` once per iteration; the window handles its pending events in between, untimed.
+template <typename Draw> void Measure(benchmark::State &state, Draw draw) {
+    TImage *image = Shown().image;
+    for (auto _ : state) {
+        draw(image);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rectangles"] = RectangleCount();
+    state.counters["side"] = image->width();
+}
+
+// The rectangles and colours of DrawIterations, with `repaint` in place of its repaint.
+template <typename Repaint> void DrawWith(TImage *image, Repaint repaint) {
+    ClearPicture(image, clSilver);
+    ForEachIterationRectangle(kX, image->width(), [&](int x2, int y2) {
+        TCanvas *canvas = image->Canvas();
+        canvas->Brush.Color = RandomLightColour();
+        canvas->Rectangle(0, 0, x2, y2);
+        repaint(image);
+    });
+}
+
+void RepaintWhatChanged(benchmark::State &state) {
+    Measure(state, [](TImage *image) { DrawIterations(image, kX); });
+}
+
+void NoRepaint(benchmark::State &state) {
+    Measure(state, [](TImage *image) { DrawWith(image, [](TImage *) {}); });
+}
+
+void RepaintWholeControl(benchmark::State &state) {
+    Measure(state, [](TImage *image) { DrawWith(image, [](TImage *shown) { shown->repaint(); }); });
+}
+
+} // namespace
+
+BENCHMARK(RepaintWhatChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(NoRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(RepaintWholeControl)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
