@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "unit1/GeometricRoot.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QPaintEvent>
 #include <QProcess>
