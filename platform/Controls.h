@@ -27,10 +27,14 @@ public:
     void setText(const QString &text);
 };
 
-// A push button that is never a default button, so Enter in another control does not press it.
+// A push button that is never a default button, so Enter in another control does not press it;
+// Return or Enter press it while it has the focus itself, as Space does.
 class TButton : public QPushButton {
     Q_OBJECT
 
 public:
     explicit TButton(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
