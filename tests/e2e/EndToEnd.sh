@@ -51,6 +51,10 @@ app=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --classname geometric-root | head -n 1) ||
     fail "the window did not appear"
 [ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "wrong caption"
+# No window manager here, so no frame: the client area stands where the window was placed.
+geometry=$(xdotool getwindowgeometry "$window")
+grep -q 'Position: 192,107' <<<"$geometry" || fail "window not at 192,107: $geometry"
+grep -q 'Geometry: 555x657' <<<"$geometry" || fail "client area not 555x657: $geometry"
 
 click_at 108 29 # EdX
 xdotool key ctrl+a
