@@ -56,13 +56,21 @@ QString TApplication::Title() const {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
 }
 
-bool TApplication::notify(QObject *receiver, QEvent *event) {
+void TApplication::HandleException() {
     try {
-        return QApplication::notify(receiver, event);
+        throw;
     } catch (const std::exception &error) {
         ShowErrorBox(ErrorBoxText(QString::fromUtf8(error.what())));
     } catch (...) {
         ShowErrorBox(ErrorBoxText(QStringLiteral("Unknown exception")));
+    }
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException();
     }
     return true;
 }

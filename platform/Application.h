@@ -36,7 +36,11 @@ public:
 
     QWidget *MainForm() const;
 
-    // Shows an exception that left an event handler in the error box; the program goes on.
+    // Shows the exception being handled in the error box: its message followed by a full stop.
+    // The program goes on.
+    void HandleException();
+
+    // The last resort for an exception that a handler let through.
     bool notify(QObject *receiver, QEvent *event) override;
 
 protected:
@@ -50,3 +54,15 @@ private:
 
 // The one application object, while it exists.
 extern TApplication *Application;
+
+// Binds an event handler of `object` so that an exception leaving the handler goes to the
+// application's default handling right there: it never travels through the toolkit's code.
+template <typename Object> auto EventHandler(Object *object, void (Object::*handler)()) {
+    return [object, handler] {
+        try {
+            (object->*handler)();
+        } catch (...) {
+            Application->HandleException();
+        }
+    };
+}

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ExtendedMath.h"
 #include "platform/FloatingPointUnit.h"
+#include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "unit1/Unit1.h"
 
@@ -65,6 +66,17 @@ enum class TThrown { FloatingPointError, MessageWithFullStop, NotAStdException }
     throw std::logic_error("unreachable");
 }
 
+// A click handler that throws, bound the way the window binds its own handlers.
+struct TThrowingHandler {
+    TThrown what;
+    void Click() { Throw(what); }
+};
+
+QMetaObject::Connection BindAfterRunCommand(TForm1 *form, TThrowingHandler &handler) {
+    return QObject::connect(form->Button1, &QPushButton::clicked, form,
+                            EventHandler(&handler, &TThrowingHandler::Click));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TThrown)
@@ -90,6 +102,9 @@ private slots:
     void keys();
     void textTypedIntoResultFieldIsReplaced_data();
     void textTypedIntoResultFieldIsReplaced();
+    void pictureStep_data();
+    void pictureStep();
+    void textThatIsNotANumberKeepsThePicture();
     void exceptionLeavingHandler_data();
     void exceptionLeavingHandler();
     void realBoxClosesByKeyAndCopiesItsText_data();
@@ -406,6 +421,83 @@ void MainWindowTest::textTypedIntoResultFieldIsReplaced() {
     QCOMPARE(Results(), results);
 }
 
+// How many draws of the generator lead from one state to the other.
+int DrawsBetween(std::uint64_t from, std::uint64_t to) {
+    const std::uint64_t saved = RandSeed();
+    SetRandSeed(from);
+    int draws = 0;
+    while (RandSeed() != to && draws < 100000) {
+        Random(127);
+        ++draws;
+    }
+    SetRandSeed(saved);
+    return draws;
+}
+
+bool AllSilver(const QImage &image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(192, 192, 192))
+                return false;
+    return true;
+}
+
+void MainWindowTest::pictureStep_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<bool>("marked");
+
+    QTest::newRow("four: six rectangles") << "4"
+                                          << "6" << 0 << true;
+    QTest::newRow("sides at rest above 16384") << "20000"
+                                               << "13" << 0 << true;
+    QTest::newRow("largest Extended: rectangles too thin to show") << "1.18973149535723176502e4932"
+                                                                   << "8198" << 0 << false;
+    QTest::newRow("tolerance: zero-wide rectangles") << "1e-17"
+                                                     << "32" << 0 << false;
+    QTest::newRow("one: no rectangle") << "1"
+                                       << "0" << 0 << false;
+    QTest::newRow("negative: silver square after the message") << "-4"
+                                                               << "" << 1 << false;
+}
+
+// Every text that reads as a number ends with the picture, after the message box if there was
+// one, with one rectangle for each iteration shown.
+void MainWindowTest::pictureStep() {
+    QFETCH(QString, x);
+    QFETCH(QString, count);
+    QFETCH(int, boxes);
+    QFETCH(bool, marked);
+
+    QCOMPARE(form_->Image1->Picture(), nullptr);
+    QCOMPARE(form_->Image1->width(), 521);
+    const std::uint64_t before = RandSeed();
+    Run(x);
+    QCOMPARE(form_->EdCT->text(), count);
+    QCOMPARE(boxes_.size(), boxes);
+
+    const TBitmap *picture = form_->Image1->Picture();
+    QVERIFY(picture != nullptr);
+    QCOMPARE(form_->Image1->size(), QSize(513, 513));
+    QCOMPARE(QSize(picture->Width(), picture->Height()), QSize(513, 513));
+    const int rectangles = DrawsBetween(before, RandSeed()) / 3;
+    QCOMPARE(rectangles, count.isEmpty() ? 0 : count.toInt());
+    QCOMPARE(!AllSilver(picture->Image()), marked);
+}
+
+void MainWindowTest::textThatIsNotANumberKeepsThePicture() {
+    Run(QStringLiteral("4"));
+    const QImage drawn = form_->Image1->Picture()->Image().copy();
+    const std::uint64_t seed = RandSeed();
+    for (const char *text : {"abc", "", "1e4933", "1,5"}) {
+        Run(QString::fromLatin1(text));
+        QCOMPARE(Results(), QStringList({"", "", "", ""}));
+        QCOMPARE(form_->Image1->Picture()->Image(), drawn);
+    }
+    QCOMPARE(RandSeed(), seed);
+}
+
 void MainWindowTest::exceptionLeavingHandler_data() {
     QTest::addColumn<TThrown>("thrown");
     QTest::addColumn<QString>("text");
@@ -421,9 +513,9 @@ void MainWindowTest::exceptionLeavingHandler() {
     QFETCH(TThrown, thrown);
     QFETCH(QString, text);
 
-    // A handler after the run command, as the picture step will be: it throws past the run.
-    const QMetaObject::Connection thrower =
-        connect(form_->Button1, &QPushButton::clicked, form_.get(), [thrown] { Throw(thrown); });
+    // A handler after the run command that throws once the run is over.
+    TThrowingHandler handler{thrown};
+    const QMetaObject::Connection thrower = BindAfterRunCommand(form_.get(), handler);
     Run(QStringLiteral("4"));
     disconnect(thrower);
 
@@ -485,10 +577,9 @@ void MainWindowTest::realBoxClosesByKeyAndCopiesItsText() {
     });
     watcher.start(10);
 
+    TThrowingHandler handler{TThrown::FloatingPointError};
     const QMetaObject::Connection thrower =
-        errorBox ? connect(form_->Button1, &QPushButton::clicked, form_.get(),
-                           [] { Throw(TThrown::FloatingPointError); })
-                 : QMetaObject::Connection();
+        errorBox ? BindAfterRunCommand(form_.get(), handler) : QMetaObject::Connection();
     Run(errorBox ? QStringLiteral("4") : QStringLiteral("-4"));
     disconnect(thrower);
 

@@ -2,10 +2,12 @@
 
 #include "ui_Unit1.h"
 
+#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtendedMath.h"
 #include "platform/RegionalSettings.h"
 #include "unit1/GeometricRoot.h"
+#include "unit1/IterationPicture.h"
 
 #include <cstdint>
 
@@ -25,6 +27,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1
     Label4 = ui_->Label4;
     Label5 = ui_->Label5;
     Image1 = ui_->Image1;
+
+    connect(Button1, &TButton::clicked, this, EventHandler(this, &TForm1::Button1Click));
 
     // Qt selects a line edit's text when it is tabbed into, not when its window first opens.
     EdX->setFocus(Qt::OtherFocusReason);
@@ -63,4 +67,5 @@ void TForm1::Button1Click() {
     } catch (...) {
         ShowMessage(QStringLiteral("Не могу вычислить корень"));
     }
+    DrawIterations(Image1, X);
 }

@@ -35,8 +35,8 @@ public:
     TImage *Image1;
 
 public slots:
-    // The run command: reads X, computes its root and shows the results; bound to Button1's
-    // click by the form description.
+    // The run command: reads X, computes its root, shows the results and draws the iteration;
+    // bound to Button1's click.
     void Button1Click();
 
 private:
