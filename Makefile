@@ -3,7 +3,7 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize bench format clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench format clean
 
 all: build
 
@@ -28,6 +28,19 @@ test-sanitize: deps
 	cmake --build $(BUILD_DIR)-sanitize
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure --timeout 900
+
+# The number-text fuzz target, built with clang and libFuzzer, run for FUZZ_SECONDS. New inputs
+# collect in the build folder; an input that makes it fail is kept in tests/fuzz/regressions/,
+# which the normal test suite replays.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B $(BUILD_DIR)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON \
+		-DCMAKE_CXX_COMPILER=clang++ $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR)-fuzz --target number-text-fuzz
+	mkdir -p $(BUILD_DIR)-fuzz/corpus
+	$(BUILD_DIR)-fuzz/tests/fuzz/number-text-fuzz $(BUILD_DIR)-fuzz/corpus tests/fuzz/corpus/seed \
+		-dict=tests/fuzz/number-text.dict -max_total_time=$(FUZZ_SECONDS) \
+		-artifact_prefix=tests/fuzz/regressions/ -print_final_stats=1
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*-bench; do echo "== $$b"; $$b; done

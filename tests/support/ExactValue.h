@@ -1,0 +1,28 @@
+// Exact non-negative numbers n × 2^b × 10^a, for telling whether an Extended is the one nearest to
+// a decimal number without trusting any conversion routine.
+#pragma once
+
+#include "platform/Extended.h"
+#include "tests/support/BigNatural.h"
+
+#include <cstdint>
+
+struct ExactValue {
+    BigNatural n;
+    std::int64_t binaryExponent = 0;
+    std::int64_t decimalExponent = 0;
+};
+
+// -1, 0 or 1.
+int Compare(const ExactValue &a, const ExactValue &b);
+
+// |value| exactly; `value` must be finite.
+ExactValue ExactMagnitude(Extended value);
+
+// The smallest magnitude that no longer rounds to an Extended but to infinity: the midpoint
+// between the largest Extended and 2^16384, a tie that goes to the even infinity.
+ExactValue OverflowThreshold();
+
+// True when `magnitude` (finite, not negative) is the Extended nearest to `decimal`, a tie going
+// to the one with the even significand.
+bool IsNearestExtended(const ExactValue &decimal, Extended magnitude);
