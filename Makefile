@@ -3,7 +3,7 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench format clean
+.PHONY: all deps configure build run test test-sanitize fuzz bench package format clean
 
 all: build
 
@@ -44,6 +44,11 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/*-bench; do echo "== $$b"; $$b; done
+
+# The Debian package, built into the build folder; install it with
+# sudo apt-get install ./$(BUILD_DIR)/geometric-root_*.deb
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
