@@ -32,7 +32,9 @@ void TImage::Repaint() {
 }
 
 // Outside the picture (before it exists, or where the control outgrows it) nothing is painted,
-// so the window's background shows through.
+// so the window's background shows through. On a scaled screen each picture pixel becomes a
+// block of device pixels, sharp only as long as the painter is left without
+// SmoothPixmapTransform; the areas stay in the control's own pixels, which the toolkit scales.
 void TImage::paintEvent(QPaintEvent *event) {
     if (!picture_)
         return;
