@@ -43,7 +43,7 @@ fuzz: deps
 		-artifact_prefix=tests/fuzz/regressions/ -print_final_stats=1
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/*-bench; do echo "== $$b"; $$b; done
+	@set -e; for b in $(BUILD_DIR)/bench/*-bench; do echo "== $$b"; $$b; done
 
 # The Debian package, built into the build folder; install it with
 # sudo apt-get install ./$(BUILD_DIR)/geometric-root_*.deb

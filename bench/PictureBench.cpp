@@ -28,9 +28,11 @@ struct TShownImage {
     }
 };
 
+// Made in main, so that the window goes before the application object does.
+TShownImage *shownImage = nullptr;
+
 TShownImage &Shown() {
-    static TShownImage shown;
-    return shown;
+    return *shownImage;
 }
 
 int RectangleCount() {
@@ -85,6 +87,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    TShownImage shown;
+    shownImage = &shown;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -21,6 +21,8 @@ QString ErrorBoxText(const QString &message) {
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
+    // Lets a desktop match the window to the program's menu entry and icon.
+    setDesktopFileName(Title());
     InitFloatingPointUnit();
     ReadRegionalSettings();
     Application = this;
