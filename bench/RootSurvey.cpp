@@ -220,12 +220,23 @@ void Print(const Survey &survey, double seconds) {
     std::printf("\n%llu failures\n", static_cast<unsigned long long>(survey.failures));
 }
 
+bool ReadCount(const char *text, std::uint64_t &value) {
+    char *end = nullptr;
+    value = std::strtoull(text, &end, 10);
+    return *text >= '0' && *text <= '9' && *end == '\0';
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
+    std::uint64_t perKind = 400'000;
+    std::uint64_t seed = 20261216;
+    if (argc > 3 || (argc > 1 && !ReadCount(argv[1], perKind)) ||
+        (argc > 2 && !ReadCount(argv[2], seed))) {
+        std::fprintf(stderr, "usage: root-survey [X-PER-KIND (400000)] [SEED (20261216)]\n");
+        return 2;
+    }
     InitFloatingPointUnit();
-    const std::uint64_t perKind = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 400'000;
-    const std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261216;
 
     std::int32_t largestPossibleCount = 0;
     GeometricRoot(kMax, largestPossibleCount);
