@@ -1,7 +1,5 @@
 #include "Unit1.h"
 
-#include "ui_Unit1.h"
-
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtendedMath.h"
@@ -13,20 +11,8 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *parent) : TForm(parent), ui_(std::make_unique<Ui::TForm1>()) {
-    ui_->setupUi(this);
-    EdX = ui_->EdX;
-    EdSqrt = ui_->EdSqrt;
-    EdAE = ui_->EdAE;
-    Button1 = ui_->Button1;
-    EdCT = ui_->EdCT;
-    Label1 = ui_->Label1;
-    Label2 = ui_->Label2;
-    Label3 = ui_->Label3;
-    EdMath = ui_->EdMath;
-    Label4 = ui_->Label4;
-    Label5 = ui_->Label5;
-    Image1 = ui_->Image1;
+TForm1::TForm1(QWidget *parent) : TForm(parent) {
+    setupUi(this);
 
     connect(Button1, &TButton::clicked, this, EventHandler(this, &TForm1::Button1Click));
 
