@@ -5,7 +5,6 @@
 #include "RegionalSettings.h"
 
 #include <QEvent>
-#include <QFileInfo>
 
 #include <exception>
 
@@ -55,7 +54,7 @@ int TApplication::Run() {
 }
 
 QString TApplication::Title() const {
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return applicationDisplayName();
 }
 
 void TApplication::HandleException() {

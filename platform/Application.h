@@ -31,7 +31,7 @@ public:
     // Shows the main window and handles events until it is closed; returns the exit code.
     int Run();
 
-    // The name of the program file.
+    // The name of the program file: the toolkit's display name, which no one sets, defaults to it.
     QString Title() const;
 
     QWidget *MainForm() const;

@@ -1,7 +1,5 @@
 #include "Dialogs.h"
 
-#include "Application.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -35,7 +33,7 @@ TMessageBoxHandler &CurrentHandler() {
 void Show(TMessageKind kind, const QString &text) {
     // A copy, so that a handler that replaces itself while its box is open stays alive.
     const TMessageBoxHandler handler = CurrentHandler();
-    handler(TMessageBox{kind, Application->Title(), text});
+    handler(TMessageBox{kind, QGuiApplication::applicationDisplayName(), text});
 }
 
 } // namespace
