@@ -32,21 +32,13 @@ struct TRect {
     int Bottom = 0;
 };
 
-// Only the styles a new canvas starts with are supported; the program changes none of them.
-enum TBrushStyle { bsSolid };
-enum TPenStyle { psSolid };
-enum TPenMode { pmCopy };
-
+// The brush fills solid and the pen draws one-pixel solid lines: only their colours change.
 struct TBrush {
-    TBrushStyle Style = bsSolid;
     TColor Color = clWhite;
 };
 
 struct TPen {
     TColor Color = clBlack;
-    static constexpr int Width = 1;
-    static constexpr TPenStyle Style = psSolid;
-    static constexpr TPenMode Mode = pmCopy;
 };
 
 // Draws into an image owned elsewhere; everything it draws is clipped to that image.

@@ -62,9 +62,18 @@ void GraphicsTest::newCanvasDefaults() {
     QCOMPARE(bitmap.Width(), 3);
     QCOMPARE(bitmap.Height(), 2);
     QVERIFY(bitmap.Image().depth() == 32);
-    QCOMPARE(bitmap.Canvas()->Pen.Color, clBlack);
-    QCOMPARE(TPen::Width, 1);
-    QCOMPARE(bitmap.Canvas()->Brush.Style, bsSolid);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            QCOMPARE(bitmap.Image().pixel(x, y), qRgb(255, 255, 255));
+
+    // A rectangle on a canvas whose pen nobody set: a one-pixel black outline.
+    TBitmap drawn(4, 4);
+    drawn.Canvas()->Brush.Color = clSilver;
+    drawn.Canvas()->Rectangle(0, 0, 4, 4);
+    QCOMPARE(drawn.Image().pixel(0, 0), qRgb(0, 0, 0));
+    QCOMPARE(drawn.Image().pixel(3, 2), qRgb(0, 0, 0));
+    QCOMPARE(drawn.Image().pixel(1, 1), qRgb(192, 192, 192));
+    QCOMPARE(drawn.Image().pixel(2, 2), qRgb(192, 192, 192));
 }
 
 void GraphicsTest::rectangle_data() {

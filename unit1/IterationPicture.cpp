@@ -7,7 +7,6 @@
 void ClearPicture(TImage *image, TColor colour) {
     image->resize(image->height(), image->height());
     TCanvas *canvas = image->Canvas();
-    canvas->Brush.Style = bsSolid;
     canvas->Brush.Color = colour;
     canvas->FillRect({0, 0, image->width(), image->height()});
 }
