@@ -1,6 +1,6 @@
-// The base of the program's windows: a top-level widget with the defaults of the program's forms
-// (the button-face background, an 11-pixel sans serif font) and the properties its form
-// description sets beyond Qt's own.
+// The base of the program's windows: a top-level widget with the button-face background of the
+// program's forms and the properties its form description sets beyond Qt's own (the font comes
+// from the form description).
 #pragma once
 
 #include <QPoint>
