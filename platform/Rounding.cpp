@@ -16,9 +16,5 @@ constexpr Extended kHighest = 0x1p63L - 1;
 std::int64_t Round(Extended X) {
     if (!(X >= kLowest && X <= kHighest))
         throw EInvalidOp();
-    const Extended below = std::floor(X);
-    const Extended fraction = X - below; // exact: the low bits of X's own significand
-    const auto whole = static_cast<std::int64_t>(below);
-    const bool up = fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0);
-    return up ? whole + 1 : whole;
+    return static_cast<std::int64_t>(roundevenl(X));
 }
