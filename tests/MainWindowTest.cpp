@@ -9,6 +9,7 @@
 #include "unit1/Unit1.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -555,25 +556,35 @@ void MainWindowTest::realBoxClosesByKeyAndCopiesItsText() {
         QString title, text, copied;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         qsizetype buttons = 0;
+        bool acted = false;
         bool closedByKey = false;
     } seen;
+    // The keys go to the box's own focus widget, and only once the box is the active window: a
+    // key that reached the main window instead would start another run behind the box. After
+    // acting, the watcher stays on as a guard and closes any box still open, so that a failure
+    // ends the test instead of hanging it.
+    QDeadlineTimer activationDeadline(30000);
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, &watcher, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
+        if (seen.acted || (box != nullptr && activationDeadline.hasExpired())) {
+            seen.acted = true;
+            if (box != nullptr)
+                box->done(0);
             return;
-        watcher.stop();
+        }
+        if (box == nullptr || !box->isActiveWindow())
+            return;
+        seen.acted = true;
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = box->buttons().size();
-        QWidget *const keys = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+        QWidget *const keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
         QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
         seen.copied = QGuiApplication::clipboard()->text();
         QTest::keyClick(keys, Qt::Key(closingKey));
         seen.closedByKey = !box->isVisible();
-        if (!seen.closedByKey)
-            box->done(0); // so that a failure ends the test instead of hanging it
     });
     watcher.start(10);
 
@@ -582,8 +593,10 @@ void MainWindowTest::realBoxClosesByKeyAndCopiesItsText() {
         errorBox ? BindAfterRunCommand(form_.get(), handler) : QMetaObject::Connection();
     Run(errorBox ? QStringLiteral("4") : QStringLiteral("-4"));
     disconnect(thrower);
+    watcher.stop();
 
-    QVERIFY(!watcher.isActive());
+    QVERIFY(seen.acted);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(seen.title, Application->Title());
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.icon, errorBox ? QMessageBox::Critical : QMessageBox::NoIcon);
