@@ -3,7 +3,7 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench package format clean
+.PHONY: all deps configure build run test build-sanitize test-sanitize fuzz bench package format clean
 
 all: build
 
@@ -22,10 +22,12 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 600
 
-# The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps
+build-sanitize: deps
 	cmake -S . -B $(BUILD_DIR)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR)-sanitize
+
+# The whole test suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: build-sanitize
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure --timeout 900
 
