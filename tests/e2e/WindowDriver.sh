@@ -22,12 +22,25 @@ fail() {
     exit 1
 }
 
+# How long any one wait may take: generous, since a loaded machine or the sanitizer build can be
+# many times slower than usual. Every wait polls its condition and ends as soon as it holds.
+wait_limit=${WAIT_LIMIT:-60}
+
+# Runs the command until it succeeds, at most $wait_limit seconds; fails like the command then.
+wait_until() {
+    local deadline=$((SECONDS + wait_limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
 # Starts the program and waits for its window; its error output goes to $program_errors.
 start_program() {
     "$1" 2>"$program_errors" &
     app=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --classname geometric-root | head -n 1) ||
-        fail "the window did not appear"
+    window=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --classname geometric-root |
+        head -n 1) || fail "the window did not appear"
 }
 
 # Client coordinates of a control's middle, from the form's layout.
@@ -41,35 +54,39 @@ type_x() {
     xdotool type --delay 20 "$1"
 }
 
-# Clicks into a field, selects and copies its text, and prints what the clipboard then holds.
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+clipboard_is_not() { [ "$(clipboard)" != "$1" ]; }
+
+# Clicks into a field, selects and copies its text, and prints what the clipboard then holds. The
+# clipboard first holds a marker, so the copy is known to have arrived when the marker is gone.
 read_field() {
+    local marker="<not copied $RANDOM>"
+    printf '%s' "$marker" | xclip -i -selection clipboard
+    wait_until clipboard_is "$marker" || fail "could not put a marker on the clipboard"
     click_at "$1" "$2"
     xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null || true
+    wait_until clipboard_is_not "$marker" || return 0
+    clipboard
 }
 
-# Polls a field until it shows the expected text, for a few seconds.
+field_shows() { seen=$(read_field "$1" "$2") && [ "$seen" = "$3" ]; }
+
+# Polls a field until it shows the expected text.
 expect_field() {
-    local name=$1 x=$2 y=$3 expected=$4 seen=""
-    for _ in $(seq 25); do
-        seen=$(read_field "$x" "$y")
-        [ "$seen" = "$expected" ] && return 0
-        sleep 0.2
-    done
-    fail "$name shows '$seen', expected '$expected'"
+    local name=$1 seen=""
+    wait_until field_shows "$2" "$3" "$4" || fail "$name shows '$seen', expected '$4'"
 }
 
 # Waits for the program to end and checks its exit code and that it wrote no errors (Qt notes a
 # missing runtime folder on a bare machine; anything else counts). A command given is run at every
 # poll while the program is still there.
+program_ended() {
+    "${@:-true}"
+    ! kill -0 "$app" 2>/dev/null
+}
 expect_clean_exit() {
-    for _ in $(seq 300); do
-        kill -0 "$app" 2>/dev/null || break
-        "${@:-true}"
-        sleep 0.1
-    done
-    kill -0 "$app" 2>/dev/null && fail "the program did not end when its window was closed"
+    wait_until program_ended "$@" || fail "the program did not end when its window was closed"
     local status=0
     wait "$app" || status=$?
     app=""
