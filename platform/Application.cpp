@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "FloatingPointUnit.h"
+#include "QtTranslations.h"
 #include "RegionalSettings.h"
 
 #include <QEvent>
@@ -24,6 +25,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setDesktopFileName(Title());
     InitFloatingPointUnit();
     ReadRegionalSettings();
+    InstallQtTranslations(*this);
     Application = this;
 }
 

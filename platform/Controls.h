@@ -2,17 +2,39 @@
 // widget with the behaviour the forms expect of it.
 #pragma once
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+class QMenu;
+
+// What a single-line box keeps of a pasted or dropped text: the text up to its first line break,
+// CR or LF.
+QString FirstLine(const QString &text);
+
 // A single-line edit box whose text has no length limit: Qt cuts a line edit's text at 32767
-// characters unless told otherwise.
+// characters unless told otherwise. A pasted or dropped text is kept only up to its first line
+// break, however it arrives (keys, context menu, middle button, drag and drop); Qt would keep
+// the break inside the box, unseen. Text set by the program is kept whole.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit TEdit(QWidget *parent = nullptr);
+
+    // Qt's standard context menu of the box, its Paste entry pasting the first line; owned by
+    // the box.
+    QMenu *CreateContextMenu();
+
+    // Pastes the first line of the clipboard, or of the X11 selection, over the selected text.
+    void PasteFirstLine(QClipboard::Mode mode = QClipboard::Clipboard);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 };
 
 // A caption that sizes itself to its text; its position stays where the form put it.

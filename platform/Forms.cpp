@@ -1,7 +1,11 @@
 #include "Forms.h"
 
+#include "AccessibleRoles.h"
+#include "WindowPlacement.h"
+
 #include <QFont>
 #include <QPalette>
+#include <QShowEvent>
 
 namespace {
 
@@ -22,12 +26,23 @@ void SubstituteMissingFormFont() {
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {
     SubstituteMissingFormFont();
+    InstallAccessibleRoles();
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 }
 
 void TForm::setWindowPosition(const QPoint &position) {
     move(position);
+}
+
+// Here the native window exists, so the screen and the frame are known as far as the window
+// system tells them before the window appears, and the move shows no jump.
+void TForm::showEvent(QShowEvent *event) {
+    if (!placedOnScreen_ && isWindow() && !event->spontaneous()) {
+        placedOnScreen_ = true;
+        PlaceOnScreen(this);
+    }
+    QWidget::showEvent(event);
 }
 
 int TForm::fontPixelSize() const {

@@ -20,4 +20,11 @@ public:
     void setWindowPosition(const QPoint &position);
     int fontPixelSize() const;
     void setFontPixelSize(int pixels);
+
+protected:
+    // The first time the window is shown, it is moved where needed to stand on its screen.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool placedOnScreen_ = false;
 };

@@ -1,0 +1,92 @@
+// Where the main window opens: at its designed position where the whole window fits on its
+// screen, otherwise moved the least that makes it fit. The geometry by a table; the real window
+// on the offscreen screen that the test's platform arguments describe, at the scale factor its
+// environment names, against the corner CTest expects there (WINDOW_POSITION, "x,y").
+#include "platform/WindowPlacement.h"
+#include "platform/Application.h"
+#include "unit1/Unit1.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+class WindowPlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placedOnScreen_data();
+    void placedOnScreen();
+    void realWindow();
+};
+
+void WindowPlacementTest::placedOnScreen_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("placed");
+
+    // The window's frame at scale 1 with 2-pixel borders: 559 by 661 at the designed 192,107.
+    const QRect designed(192, 107, 559, 661);
+    QTest::newRow("fits: stays") << designed << QRect(0, 0, 1024, 768) << QPoint(192, 107);
+    QTest::newRow("fits to the pixel at the far corner")
+        << QRect(465, 107, 559, 661) << QRect(0, 0, 1024, 768) << QPoint(465, 107);
+    QTest::newRow("sticks out on the right: moved left just enough")
+        << designed << QRect(0, 0, 700, 900) << QPoint(141, 107);
+    QTest::newRow("sticks out at the bottom: moved up just enough")
+        << designed << QRect(0, 0, 800, 700) << QPoint(192, 39);
+    QTest::newRow("taller than the screen: its top at the screen's top")
+        << designed << QRect(0, 0, 800, 600) << QPoint(192, 0);
+    QTest::newRow("larger both ways: its top-left corner at the screen's")
+        << designed << QRect(0, 0, 400, 300) << QPoint(0, 0);
+    QTest::newRow("factor 2 on 1280 by 1024: 1-pixel borders, 640 by 512 screen")
+        << QRect(192, 107, 557, 659) << QRect(0, 0, 640, 512) << QPoint(83, 0);
+    QTest::newRow("above and left of the screen: moved in")
+        << QRect(-50, -20, 100, 100) << QRect(0, 0, 800, 600) << QPoint(0, 0);
+    QTest::newRow("a screen right of the first, below a panel")
+        << QRect(1300, 900, 559, 661) << QRect(1280, 30, 1920, 1050) << QPoint(1300, 419);
+    QTest::newRow("a screen left of the first")
+        << QRect(-100, 50, 559, 661) << QRect(-1920, 0, 1920, 1080) << QPoint(-559, 50);
+}
+
+void WindowPlacementTest::placedOnScreen() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, placed);
+    QCOMPARE(PlacedOnScreen(frame, screen), placed);
+}
+
+void WindowPlacementTest::realWindow() {
+    const QStringList expected = qEnvironmentVariable("WINDOW_POSITION").split(QLatin1Char(','));
+    QVERIFY2(expected.size() == 2, "WINDOW_POSITION must name the expected corner as x,y");
+    const QPoint corner(expected[0].toInt(), expected[1].toInt());
+
+    const auto form = std::make_unique<TForm1>();
+    QCOMPARE(form->pos(), QPoint(192, 107));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    const QRect screen = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    QVERIFY2(frame.size() != form->size(), "the offscreen screen was to give the window a frame");
+    QCOMPARE(frame.topLeft(), corner);
+    QCOMPARE(form->size(), QSize(555, 657));
+    if (frame.width() <= screen.width() && frame.height() <= screen.height())
+        QVERIFY(screen.contains(frame));
+    else
+        QVERIFY(screen.contains(frame.topLeft()));
+
+    // Shown again, it stays where it was put.
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(form->frameGeometry().topLeft(), corner);
+}
+
+int main(int argc, char *argv[]) {
+    qputenv("LC_ALL", "C");
+    TApplication application(argc, argv);
+    WindowPlacementTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WindowPlacementTest.moc"
