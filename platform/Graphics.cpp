@@ -47,6 +47,20 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     Changed(Clipped({x1, y1, x2, y2}));
 }
 
+void TCanvas::Draw(int x, int y, const TBitmap &bitmap) {
+    const QRect area = Clipped({x, y, x + bitmap.Width(), y + bitmap.Height()});
+    if (area.isEmpty())
+        return;
+    const QImage source = bitmap.Image().convertToFormat(image_.format());
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const auto *from =
+            reinterpret_cast<const QRgb *>(source.constScanLine(row - y)) + (area.left() - x);
+        auto *to = reinterpret_cast<QRgb *>(image_.scanLine(row)) + area.left();
+        std::copy(from, from + area.width(), to);
+    }
+    Changed(area);
+}
+
 TBitmap::TBitmap(int width, int height)
     : image_(width, height, QImage::Format_RGB32), canvas_(image_) {
     image_.fill(ColorToRgb(clWhite));

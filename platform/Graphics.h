@@ -41,6 +41,8 @@ struct TPen {
     TColor Color = clBlack;
 };
 
+class TBitmap;
+
 // Draws into an image owned elsewhere; everything it draws is clipped to that image.
 class TCanvas {
 public:
@@ -59,6 +61,9 @@ public:
     // inside in the brush colour. With no column or no row (x2 <= x1 or y2 <= y1) it draws
     // nothing.
     void Rectangle(int x1, int y1, int x2, int y2);
+
+    // The pixels of another bitmap, its top-left corner at (x, y), as they are.
+    void Draw(int x, int y, const TBitmap &bitmap);
 
 private:
     QRect Clipped(const TRect &rect) const;

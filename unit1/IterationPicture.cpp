@@ -2,6 +2,7 @@
 
 #include "platform/Random.h"
 #include "platform/Rounding.h"
+#include "steps/RunRecord.h"
 #include "unit1/GeometricRoot.h"
 
 void ClearPicture(TImage *image, TColor colour) {
@@ -18,24 +19,47 @@ TColor RandomLightColour() {
     return RGBColor(red, green, blue);
 }
 
+namespace {
+
 // The walk is the root iteration's own sequence, so the picture has exactly as many rectangles
 // as the root has iterations. The scale fits the longer of the first two sides, 1 and X, to the
 // square; every later side lies between them, so each corner lies from 0 to `side` and fits an
-// int.
-void ForEachIterationRectangle(Extended X, int side,
-                               const std::function<void(int x2, int y2)> &draw) {
+// int. Returns the sides as the walk ended.
+template <typename Draw>
+TRectangleSequence WalkIterationRectangles(Extended X, int side, const Draw &draw) {
     const Extended W = side;
     const Extended f = X > 1 ? W / X : W;
-    for (TRectangleSequence sides(X); !sides.Ended(); sides.Next())
-        draw(static_cast<int>(Round(f * sides.Q())), static_cast<int>(Round(f * sides.P())));
+    TRectangleSequence sides(X);
+    for (; !sides.Ended(); sides.Next())
+        draw(sides, static_cast<int>(Round(f * sides.Q())), static_cast<int>(Round(f * sides.P())));
+    return sides;
 }
 
-void DrawIterations(TImage *image, Extended X) {
+} // namespace
+
+void ForEachIterationRectangle(Extended X, int side,
+                               const std::function<void(int x2, int y2)> &draw) {
+    WalkIterationRectangles(X, side,
+                            [&draw](const TRectangleSequence &, int x2, int y2) { draw(x2, y2); });
+}
+
+void DrawIterationRectangle(TCanvas *canvas, TColor colour, int x2, int y2) {
+    canvas->Brush.Color = colour;
+    canvas->Rectangle(0, 0, x2, y2);
+}
+
+void DrawIterations(TImage *image, Extended X, TRunRecord *record) {
     ClearPicture(image, clSilver);
-    ForEachIterationRectangle(X, image->width(), [image](int x2, int y2) {
-        TCanvas *canvas = image->Canvas();
-        canvas->Brush.Color = RandomLightColour();
-        canvas->Rectangle(0, 0, x2, y2);
-        image->Repaint();
-    });
+    if (record != nullptr)
+        record->Start(X, image->width());
+    const TRectangleSequence last = WalkIterationRectangles(
+        X, image->width(), [image, record](const TRectangleSequence &sides, int x2, int y2) {
+            const TColor colour = RandomLightColour();
+            DrawIterationRectangle(image->Canvas(), colour, x2, y2);
+            if (record != nullptr)
+                record->AddDrawn(sides.P(), sides.Q(), x2, y2, colour);
+            image->Repaint();
+        });
+    if (record != nullptr)
+        record->Finish(last.P(), last.Q());
 }

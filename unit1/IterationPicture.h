@@ -12,10 +12,17 @@
 // `colour`. Leaves the repaint to the window.
 void ClearPicture(TImage *image, TColor colour);
 
+class TRunRecord;
+
 // Clears the picture to silver and draws the rectangles of the iteration for X, repainting after
 // each. For X below the tolerance, negatives included, it draws none, as the root iteration
-// counts none.
-void DrawIterations(TImage *image, Extended X);
+// counts none. With a `record`, it writes down every pair of sides, each rectangle and its colour
+// as it draws them, and last the pair the sides ended on.
+void DrawIterations(TImage *image, Extended X, TRunRecord *record = nullptr);
+
+// One rectangle of the picture, from the top-left corner to (x2, y2) excluded: a black border
+// around `colour`.
+void DrawIterationRectangle(TCanvas *canvas, TColor colour, int x2, int y2);
 
 // The far corners (x2, y2) of the rectangles DrawIterations draws for X in a square of `side`
 // pixels, in drawing order: the width follows the quotient side, the height the mean side.

@@ -1,0 +1,263 @@
+// Tests of the picture at any step: for every row, in every order of moving, the control's
+// picture equals the frame the run itself showed right after that row's rectangle, pixel for
+// pixel, and the random generator is never drawn from.
+#include "steps/StepPicture.h"
+#include "platform/Random.h"
+#include "steps/RunRecord.h"
+#include "unit1/IterationPicture.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <algorithm>
+#include <cfloat>
+#include <random>
+
+namespace {
+
+// An image control that keeps its picture as it was at every paint: during a run, exactly the
+// frames the user saw, one per repaint.
+class TFilmingImage : public TImage {
+public:
+    using TImage::TImage;
+    QList<QImage> frames;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override {
+        ++paints;
+        if (Picture() != nullptr)
+            frames.append(Picture()->Image().copy());
+        TImage::paintEvent(event);
+    }
+};
+
+// The window with the control where the main window has it, shown and drawn once.
+struct TFilmedRun {
+    QWidget window;
+    TFilmingImage *image = new TFilmingImage(&window); // owned by the window
+    TRunRecord record;
+
+    TFilmedRun() {
+        window.resize(555, 657);
+        image->setGeometry(16, 120, 521, 513);
+        window.show();
+    }
+    bool Draw(Extended X) {
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        DrawIterations(image, 3); // a picture before, so that the run is seen to replace it
+        QCoreApplication::processEvents();
+        image->frames.clear();
+        DrawIterations(image, X, &record);
+        return true;
+    }
+};
+
+QImage Silver(int side) {
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(ColorToRgb(clSilver));
+    return picture;
+}
+
+// The frame the run showed right after row k's rectangle: the last repaint at or before it. The
+// first rectangle's repaint shows the silver fill too; after it, only rectangles that leave
+// pixels repaint. A run that draws no rectangle repaints nothing: its picture is plain silver.
+QImage FrameOfRow(const TFilmedRun &run, int row) {
+    int frame = -1;
+    for (int drawn = 0; drawn <= std::min(row, run.record.LastRow() - 1); ++drawn)
+        if (drawn == 0 || (run.record.Row(drawn).X2 > 0 && run.record.Row(drawn).Y2 > 0))
+            ++frame;
+    return frame < 0 ? Silver(run.record.Side()) : run.image->frames[frame];
+}
+
+QString FirstDifference(const QImage &actual, const QImage &expected) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("size differs");
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))
+                    .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'));
+    return {};
+}
+
+enum class TOrder { Forward, Backward, Shuffled, EndsAlternately };
+
+QList<int> Rows(int count, TOrder order) {
+    QList<int> rows;
+    for (int row = 0; row < count; ++row)
+        rows.append(row);
+    switch (order) {
+    case TOrder::Forward:
+        break;
+    case TOrder::Backward:
+        std::reverse(rows.begin(), rows.end());
+        break;
+    case TOrder::Shuffled:
+        std::shuffle(rows.begin(), rows.end(), std::mt19937(20261216));
+        break;
+    case TOrder::EndsAlternately: {
+        QList<int> alternating;
+        for (int low = 0, high = count - 1; low <= high; ++low, --high) {
+            alternating.append(low);
+            if (high != low)
+                alternating.append(high);
+        }
+        rows = alternating;
+        break;
+    }
+    }
+    return rows;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TOrder)
+
+class StepPictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyRowOfOneHundredIsItsFrame_data();
+    void everyRowOfOneHundredIsItsFrame();
+    void everyRowInAnyOrder_data();
+    void everyRowInAnyOrder();
+    void theFinishedPictureComesBack();
+    void theScreenShowsTheRow();
+    void nothingToShowBeforeAnyRun();
+};
+
+void StepPictureTest::everyRowOfOneHundredIsItsFrame_data() {
+    QTest::addColumn<TOrder>("order");
+    QTest::newRow("forward") << TOrder::Forward;
+    QTest::newRow("backward") << TOrder::Backward;
+    QTest::newRow("shuffled") << TOrder::Shuffled;
+}
+
+// X = 100: eight rectangles, each leaving pixels, so eight frames, one for each of rows 0 to 7;
+// row 8, not drawn, shows the finished picture.
+void StepPictureTest::everyRowOfOneHundredIsItsFrame() {
+    QFETCH(TOrder, order);
+    TFilmedRun run;
+    QVERIFY(run.Draw(100));
+    QCOMPARE(run.record.RowCount(), 9);
+    QCOMPARE(run.image->frames.size(), 8);
+    const QImage finished = run.image->Picture()->Image().copy();
+    QCOMPARE(finished, run.image->frames.last());
+
+    TStepPicture picture(run.image, &run.record);
+    const std::uint64_t seed = RandSeed();
+    for (const int row : Rows(9, order)) {
+        picture.ShowRow(row);
+        QCOMPARE(picture.ShownRow(), row);
+        const QImage &expected = run.image->frames[std::min(row, 7)];
+        const QString difference = FirstDifference(run.image->Picture()->Image(), expected);
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("row %1: ").arg(row) + difference));
+    }
+    QCOMPARE(RandSeed(), seed);
+}
+
+void StepPictureTest::everyRowInAnyOrder_data() {
+    QTest::addColumn<Extended>("X");
+    QTest::addColumn<double>("picturesBetweenSnapshots");
+    QTest::addColumn<TOrder>("order");
+
+    const QList<std::pair<const char *, TOrder>> orders = {
+        {"forward", TOrder::Forward},
+        {"backward", TOrder::Backward},
+        {"shuffled", TOrder::Shuffled},
+        {"ends alternately", TOrder::EndsAlternately}};
+    const QList<std::pair<const char *, Extended>> values = {
+        {"2", 2.0L},
+        {"4", 4.0L},
+        {"0.5", 0.5L},
+        {"10000: rectangles without pixels between", 10000.0L},
+        {"1e-17: no rectangle leaves pixels", 1e-17L},
+        {"1: no row drawn", 1.0L},
+        {"-4: row 0 alone", -4.0L}};
+    // A snapshot after every rectangle, after every half picture, and as the window keeps them.
+    for (const double spacing : {0.0, 0.5, TStepPicture::kPicturesBetweenSnapshots})
+        for (const auto &[valueName, X] : values)
+            for (const auto &[orderName, order] : orders)
+                QTest::addRow("X = %s, snapshots every %g pictures, %s", valueName, spacing,
+                              orderName)
+                    << X << spacing << order;
+}
+
+void StepPictureTest::everyRowInAnyOrder() {
+    QFETCH(Extended, X);
+    QFETCH(double, picturesBetweenSnapshots);
+    QFETCH(TOrder, order);
+
+    TFilmedRun run;
+    QVERIFY(run.Draw(X));
+    TStepPicture picture(run.image, &run.record, picturesBetweenSnapshots);
+    if (picturesBetweenSnapshots == 0) {
+        int marking = 0;
+        for (int row = 0; row < run.record.LastRow(); ++row)
+            marking += run.record.Row(row).X2 > 0 && run.record.Row(row).Y2 > 0;
+        QCOMPARE(picture.SnapshotCount(), marking);
+    }
+    const std::uint64_t seed = RandSeed();
+    // Twice through, so that each row is also reached from wherever the first pass ended.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const int row : Rows(run.record.RowCount(), order)) {
+            picture.ShowRow(row);
+            const QString difference =
+                FirstDifference(run.image->Picture()->Image(), FrameOfRow(run, row));
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QStringLiteral("row %1: ").arg(row) + difference));
+        }
+    QCOMPARE(RandSeed(), seed);
+}
+
+void StepPictureTest::theFinishedPictureComesBack() {
+    TFilmedRun run;
+    QVERIFY(run.Draw(2));
+    const QImage finished = run.image->Picture()->Image().copy();
+    TStepPicture picture(run.image, &run.record);
+    QCOMPARE(picture.ShownRow(), 5);
+    picture.ShowRow(0);
+    QVERIFY(run.image->Picture()->Image() != finished);
+    picture.ShowRow(run.record.LastRow());
+    QCOMPARE(run.image->Picture()->Image(), finished);
+    picture.ShowRow(-3);
+    QCOMPARE(picture.ShownRow(), 0);
+    picture.ShowRow(99);
+    QCOMPARE(picture.ShownRow(), 5);
+    QCOMPARE(run.image->Picture()->Image(), finished);
+}
+
+// Each move is painted at once, before ShowRow returns, and the control shows its picture.
+void StepPictureTest::theScreenShowsTheRow() {
+    TFilmedRun run;
+    QVERIFY(run.Draw(4));
+    TStepPicture picture(run.image, &run.record);
+    for (const int row : {0, 3, 1, 6, 2}) {
+        const int paintsBefore = run.image->paints;
+        picture.ShowRow(row);
+        QVERIFY(run.image->paints > paintsBefore);
+        const QImage shown = run.image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString difference =
+            FirstDifference(shown.copy(0, 0, 513, 513), FrameOfRow(run, row));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("row %1: ").arg(row) + difference));
+    }
+}
+
+void StepPictureTest::nothingToShowBeforeAnyRun() {
+    TImage image;
+    TRunRecord record;
+    TStepPicture picture(&image, &record);
+    picture.ShowRow(3);
+    QCOMPARE(image.Picture(), nullptr);
+}
+
+QTEST_MAIN(StepPictureTest)
+#include "StepPictureTest.moc"

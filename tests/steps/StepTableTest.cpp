@@ -1,0 +1,314 @@
+// Tests of the record a run's picture writes and of the step table over it: every pair of sides
+// against pairs computed here with plain long double arithmetic, the texts of every column, the
+// tab-separated copy, and the model checked by Qt's own model tester.
+#include "platform/RegionalSettings.h"
+#include "steps/RunRecord.h"
+#include "steps/StepTableModel.h"
+#include "steps/StepTexts.h"
+#include "unit1/GeometricRoot.h"
+#include "unit1/IterationPicture.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QTest>
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr Extended kTolerance = 1e-17L;
+
+struct TPair {
+    Extended P;
+    Extended Q;
+};
+
+// The pairs of sides written out afresh: start at (1, X); replace while the sides differ by more
+// than the tolerance; a replacement that changes neither side is the last one.
+std::vector<TPair> PairsWrittenOut(Extended X) {
+    std::vector<TPair> pairs = {{1.0L, X}};
+    if (X < kTolerance)
+        return pairs;
+    Extended p = 1.0L;
+    Extended q = X;
+    while (std::fabs(p - q) > kTolerance) {
+        const Extended nextP = (p + q) / 2.0L;
+        const Extended nextQ = X / nextP;
+        const bool atRest = nextP == p && nextQ == q;
+        p = nextP;
+        q = nextQ;
+        pairs.push_back({p, q});
+        if (atRest)
+            break;
+    }
+    return pairs;
+}
+
+// The run's picture, drawn into a control of the window's designed size, writing `record`.
+void DrawRun(Extended X, TRunRecord &record) {
+    TImage image;
+    image.resize(521, 513);
+    DrawIterations(&image, X, &record);
+}
+
+// A cell's number with a full stop, whatever the separator.
+Extended CellNumber(const QString &text) {
+    QString withFullStop = text;
+    withFullStop.replace(DecimalSeparator(), QStringLiteral("."));
+    return std::strtold(withFullStop.toLatin1().constData(), nullptr);
+}
+
+QString Shortest(Extended value) {
+    return QString::fromStdString(ShortestText(value, DecimalSeparator().toStdString()));
+}
+
+} // namespace
+
+class StepTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void pairsAgainstAnIndependentComputation_data();
+    void pairsAgainstAnIndependentComputation();
+    void largestExtendedFirstAndLastRows();
+    void documentedPairsForFour();
+    void belowTheToleranceRowZeroAlone_data();
+    void belowTheToleranceRowZeroAlone();
+    void copiedTextForTwo_data();
+    void copiedTextForTwo();
+    void modelTesterAcrossRuns();
+    void aLaterRunReusesTheRecord();
+};
+
+void StepTableTest::cleanup() {
+    qputenv("LC_ALL", "C");
+    ReadRegionalSettings();
+}
+
+void StepTableTest::pairsAgainstAnIndependentComputation_data() {
+    QTest::addColumn<Extended>("X");
+    QTest::addColumn<QByteArray>("locale");
+
+    QTest::newRow("2") << 2.0L << QByteArray("C");
+    QTest::newRow("4: ends with equal sides") << 4.0L << QByteArray("C");
+    QTest::newRow("20000: ends on a replacement that changes neither side")
+        << 20000.0L << QByteArray("C");
+    QTest::newRow("1e-17: the tolerance iterates, 32 rows of zero-wide rectangles")
+        << kTolerance << QByteArray("C");
+    QTest::newRow("0.5: below 1") << 0.5L << QByteArray("C");
+    QTest::newRow("100, comma separator") << 100.0L << QByteArray("de_DE.UTF-8");
+    QTest::newRow("1e300: hundreds of rows") << 1e300L << QByteArray("C");
+    QTest::newRow("the largest Extended: 8199 rows") << LDBL_MAX << QByteArray("C");
+}
+
+// Every row and every column, compared exactly where the value is exact.
+void StepTableTest::pairsAgainstAnIndependentComputation() {
+    QFETCH(Extended, X);
+    QFETCH(QByteArray, locale);
+    qputenv("LC_ALL", locale);
+    ReadRegionalSettings();
+
+    TRunRecord record;
+    DrawRun(X, record);
+    TStepTableModel model(&record);
+    const std::vector<TPair> pairs = PairsWrittenOut(X);
+    std::int32_t count = -1;
+    const Extended root = GeometricRoot(X, count);
+
+    QCOMPARE(record.RowCount(), int(pairs.size()));
+    QCOMPARE(record.LastRow(), count);
+    QCOMPARE(model.rowCount(), int(pairs.size()));
+    QCOMPARE(model.columnCount(), 7);
+    const Extended sqrtX = std::sqrt(X);
+    const Extended W = 513;
+    const Extended f = X > 1 ? W / X : W;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const Extended p = pairs[std::size_t(row)].P;
+        const Extended q = pairs[std::size_t(row)].Q;
+        QCOMPARE(record.Row(row).P, p);
+        QCOMPARE(record.Row(row).Q, q);
+        const Extended error = (p + q) / 2.0L - sqrtX;
+        const QStringList expected = {QString::number(row),
+                                      Shortest(p),
+                                      Shortest(q),
+                                      Shortest(p - q),
+                                      Shortest(error),
+                                      QString(),
+                                      row < count ? QStringLiteral("%1 × %2")
+                                                        .arg(int(std::nearbyint(f * q)))
+                                                        .arg(int(std::nearbyint(f * p)))
+                                                  : QString()};
+        for (int column = 0; column < 7; ++column) {
+            if (column == TStepTableModel::DigitsColumn)
+                continue;
+            QCOMPARE(model.data(model.index(row, column)).toString(), expected[column]);
+        }
+        QCOMPARE(CellNumber(model.Text(row, TStepTableModel::PColumn)), p);
+        QCOMPARE(CellNumber(model.Text(row, TStepTableModel::DifferenceColumn)), p - q);
+
+        const QString digits = model.Text(row, TStepTableModel::DigitsColumn);
+        if (error == 0) {
+            QCOMPARE(digits, QStringLiteral("все"));
+        } else {
+            const Extended correct = -std::log10(std::fabs(error) / sqrtX);
+            QVERIFY2(std::fabs(CellNumber(digits) - correct) <= 0.05L + 1e-9L,
+                     qPrintable(QStringLiteral("row %1: %2").arg(row).arg(digits)));
+            QVERIFY(!digits.contains(QLatin1Char('.')) || DecimalSeparator() == ".");
+        }
+    }
+    // Row n's mean is the root the window shows, and its error the window's difference.
+    QCOMPARE((record.Row(count).P + record.Row(count).Q) / 2, root);
+    QCOMPARE(model.MeanError(count), root - sqrtX);
+}
+
+void StepTableTest::largestExtendedFirstAndLastRows() {
+    TRunRecord record;
+    DrawRun(LDBL_MAX, record);
+    TStepTableModel model(&record);
+    const std::vector<TPair> pairs = PairsWrittenOut(LDBL_MAX);
+
+    QCOMPARE(model.rowCount(), 8199);
+    const QStringList first = {"0",
+                               "1",
+                               "1.189731495357231765e+4932",
+                               "-1.189731495357231765e+4932",
+                               "5.948657476786158825e+4931",
+                               "-2465.7",
+                               "513 × 0"};
+    for (int column = 0; column < 7; ++column)
+        QCOMPARE(model.Text(0, column), first[column]);
+    for (const int row : {0, 1, 2, 8196, 8197, 8198}) {
+        QCOMPARE(record.Row(row).P, pairs[std::size_t(row)].P);
+        QCOMPARE(record.Row(row).Q, pairs[std::size_t(row)].Q);
+    }
+    // The sides at rest on the two neighbours of the root, the one with the even significand P.
+    const TStepRow &last = record.Row(8198);
+    QCOMPARE(last.P, pairs.back().P);
+    QCOMPARE(std::nextafter(last.P, 0.0L), last.Q);
+    QCOMPARE(model.Text(8198, TStepTableModel::RectangleColumn), QString());
+    QCOMPARE(model.Text(8197, TStepTableModel::RectangleColumn), QStringLiteral("0 × 0"));
+}
+
+// The pairs for X = 4 as documented with 21 significant digits, each read to its Extended.
+void StepTableTest::documentedPairsForFour() {
+    const std::vector<TPair> documented = {{1.0L, 4.0L},
+                                           {2.5L, 1.60000000000000000002L},
+                                           {2.04999999999999999996L, 1.95121951219512195126L},
+                                           {2.00060975609756097572L, 1.99939042974702834495L},
+                                           {2.00000009292229466028L, 1.99999990707770965701L},
+                                           {2.00000000000000215865L, 1.99999999999999784135L},
+                                           {2.0L, 2.0L}};
+    TRunRecord record;
+    DrawRun(4, record);
+    TStepTableModel model(&record);
+    QCOMPARE(model.rowCount(), int(documented.size()));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QCOMPARE(record.Row(row).P, documented[std::size_t(row)].P);
+        QCOMPARE(record.Row(row).Q, documented[std::size_t(row)].Q);
+    }
+    QCOMPARE(model.Text(6, TStepTableModel::DifferenceColumn), QStringLiteral("0"));
+    QCOMPARE(model.Text(6, TStepTableModel::DigitsColumn), QStringLiteral("все"));
+    QCOMPARE(model.Text(5, TStepTableModel::RectangleColumn), QStringLiteral("256 × 257"));
+}
+
+void StepTableTest::belowTheToleranceRowZeroAlone_data() {
+    QTest::addColumn<Extended>("X");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("-4: no root, so no error and no digits")
+        << -4.0L << QStringList({"0", "1", "-4", "5", "", "", ""});
+    QTest::newRow("0: the root is 0, so no digits")
+        << 0.0L << QStringList({"0", "1", "0", "1", "0.5", "", ""});
+    QTest::newRow("just below the tolerance")
+        << std::nextafter(kTolerance, 0.0L)
+        << QStringList({"0", "1", "9.999999999999999999e-18", "0.99999999999999999",
+                        "0.49999999683772234483", "-8.2", ""});
+    QTest::newRow("1: equal sides, no replacement")
+        << 1.0L << QStringList({"0", "1", "1", "0", "0", "все", ""});
+}
+
+void StepTableTest::belowTheToleranceRowZeroAlone() {
+    QFETCH(Extended, X);
+    QFETCH(QStringList, texts);
+
+    TRunRecord record;
+    DrawRun(X, record);
+    TStepTableModel model(&record);
+    QCOMPARE(model.rowCount(), 1);
+    QStringList shown;
+    for (int column = 0; column < 7; ++column)
+        shown.append(model.Text(0, column));
+    QCOMPARE(shown, texts);
+}
+
+void StepTableTest::copiedTextForTwo_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("separator");
+
+    QTest::newRow("full stop") << QByteArray("C") << ".";
+    QTest::newRow("comma") << QByteArray("de_DE.UTF-8") << ",";
+}
+
+// Header first, a tab between cells, a newline after each row; the regional separator.
+void StepTableTest::copiedTextForTwo() {
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, separator);
+    qputenv("LC_ALL", locale);
+    ReadRegionalSettings();
+
+    TRunRecord record;
+    DrawRun(2, record);
+    TStepTableModel model(&record);
+    QString expected = QStringLiteral(
+        "Шаг\tP\tQ\tP − Q\t(P + Q)/2 − √X\tВерных цифр\tПрямоугольник\n"
+        "0\t1\t2\t-1\t0.085786437626904951236\t1.2\t513 × 256\n"
+        "1\t1.5\t1.3333333333333333334\t0.16666666666666666663\t0.0024531042935716179752\t2.8\t"
+        "342 × 385\n"
+        "2\t1.4166666666666666667\t1.4117647058823529411\t0.004901960784313725639\t"
+        "2.1239014147551556547e-06\t5.8\t362 × 363\n"
+        "3\t1.4142156862745098039\t1.4142114384748700174\t4.247799639786544075e-06\t"
+        "1.5948618294070460166e-12\t11.9\t363 × 363\n"
+        "4\t1.4142135623746899106\t1.414213562371500187\t3.1897235503938747847e-12\t0\tвсе\t"
+        "363 × 363\n"
+        "5\t1.4142135623730950488\t1.4142135623730950489\t-1.084202172485504434e-19\t0\tвсе\t\n");
+    expected.replace(QLatin1Char('.'), separator);
+    QCOMPARE(model.TabSeparated({0, 1, 2, 3, 4, 5}), expected);
+
+    const QString lines = model.TabSeparated({2, 4});
+    QCOMPARE(lines.count(QLatin1Char('\n')), 3);
+    QVERIFY(lines.startsWith(QStringLiteral("Шаг\t")));
+    QVERIFY(lines.endsWith(QStringLiteral("\t0\tвсе\t363 × 363\n")));
+}
+
+void StepTableTest::modelTesterAcrossRuns() {
+    TRunRecord record;
+    TStepTableModel model(&record);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+    for (const Extended X : {4.0L, 1e300L, -4.0L, 2.0L}) {
+        DrawRun(X, record);
+        model.RunChanged();
+        QCOMPARE(model.rowCount(), record.RowCount());
+        QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("P − Q"));
+    }
+}
+
+// The record keeps its storage: a long run, then a short one, then the long one again.
+void StepTableTest::aLaterRunReusesTheRecord() {
+    TRunRecord record;
+    DrawRun(1e4932L, record);
+    QCOMPARE(record.RowCount(), 8198);
+    const TStepRow *storage = &record.Row(0);
+    DrawRun(2, record);
+    QCOMPARE(record.RowCount(), 6);
+    QCOMPARE(record.Row(5).P, PairsWrittenOut(2).back().P);
+    DrawRun(1e4932L, record);
+    QCOMPARE(&record.Row(0), storage);
+}
+
+QTEST_MAIN(StepTableTest)
+#include "StepTableTest.moc"
