@@ -1,11 +1,14 @@
 // The convergence plot of the step window: log10 |P − Q| against the step, the selected row
-// marked; a click picks the row under it. The geometry is TPlotGeometry's, this only paints.
+// marked, the last rows magnified when they crowd; a click picks the row under it. Where things
+// lie is TPlotGeometry's; this paints and hands clicks on.
 #pragma once
 
 #include "platform/Extended.h"
 #include "steps/PlotGeometry.h"
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
@@ -25,6 +28,11 @@ public:
 
     // Where everything lies at the current size and font.
     const TPlotGeometry &Geometry() const;
+    // The magnified last rows (see MagnifiedFirstRow): their plot, its rows counted from
+    // MagnifiedFirstRow, and its frame; nullptr and -1 when the plot has none.
+    const TPlotGeometry *MagnifiedGeometry() const;
+    int MagnifiedFirstRow() const;
+    QRect MagnifierFrame() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,19 +47,26 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    TPlotRect PlotArea() const;
-    int YLabelWidth() const;
-    void PickRowAt(int x);
+    struct TLayout {
+        TPlotGeometry plot;
+        int magnifiedFirstRow = -1;
+        QRect magnifierFrame;
+        std::optional<TPlotGeometry> magnified;
+    };
+    const TLayout &Layout() const;
+    TLayout MakeLayout() const;
+    int RowAt(QPoint position) const;
     void UpdateDescription();
 
     std::vector<Extended> pMinusQ_;
     std::vector<Extended> levels_;
     int selectedRow_ = -1;
-    mutable std::optional<TPlotGeometry> geometry_;
+    // Made for one size and font; a hidden widget gets no resize event, so both are compared.
+    mutable std::optional<TLayout> layout_;
+    mutable QSize layoutSize_;
+    mutable QFont layoutFont_;
 };

@@ -141,3 +141,19 @@ int TPlotGeometry::RowAtX(int x) const {
     const long long span = std::max(lastRow, 1LL);
     return static_cast<int>(std::min((2 * column * span + pixels) / (2 * pixels), lastRow));
 }
+
+int MagnifiedFirstRow(const TPlotGeometry &plot) {
+    const int lastRow = plot.RowCount() - 1;
+    const int firstRow = lastRow - (kMagnifiedRows - 1);
+    if (firstRow <= 0)
+        return -1;
+    // Three pixels a row is where dots and steps can still be told apart without it.
+    return plot.XOfRow(lastRow) - plot.XOfRow(firstRow) < 3 * (kMagnifiedRows - 1) ? firstRow : -1;
+}
+
+TPlotRect MagnifierFrame(TPlotRect area) {
+    constexpr int kInset = 8;
+    const int width = area.width * 2 / 5;
+    const int height = area.height * 9 / 20;
+    return {area.left + kInset, area.top + area.height - kInset - height, width, height};
+}

@@ -113,3 +113,15 @@ private:
     std::vector<TStepTick> stepTicks_;
     std::vector<TPlotColumn> columns_;
 };
+
+// Where rows outnumber the pixel columns, the quadratic finish (a few steps that take the
+// difference down by many decades) would fall into the last column or two. The plot then
+// magnifies its last rows in a frame of its own, in the lower left of the area, which the
+// falling line never crosses.
+inline constexpr int kMagnifiedRows = 16;
+
+// The first of the magnified rows, or -1 when the last rows already lie far enough apart.
+int MagnifiedFirstRow(const TPlotGeometry &plot);
+
+// The frame of the magnified rows: the lower left of `area`, a few pixels in from its edges.
+TPlotRect MagnifierFrame(TPlotRect area);

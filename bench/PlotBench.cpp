@@ -1,0 +1,80 @@
+// The convergence plot at 8199 rows, the largest Extended's run: one paint into an offscreen
+// image at the step window's size, the same after a resize (the geometry made anew), and
+// handing the plot its rows.
+#include "steps/ConvergencePlot.h"
+#include "unit1/GeometricRoot.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::vector<Extended> LargestRun() {
+    TRectangleSequence sides(0x1.fffffffffffffffep16383L);
+    std::vector<Extended> rows{sides.P() - sides.Q()};
+    while (!sides.Ended()) {
+        sides.Next();
+        rows.push_back(sides.P() - sides.Q());
+    }
+    return rows;
+}
+
+const QSize kSize(760, 300);
+
+void Paint(benchmark::State &state) {
+    TConvergencePlot plot;
+    plot.resize(kSize);
+    plot.SetDifferences(LargestRun());
+    plot.SetSelectedRow(8198);
+    QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
+    plot.render(&image); // the geometry is made once, as a shown plot has it between resizes
+    for (auto _ : state) {
+        plot.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["rows"] = 8199;
+}
+
+void PaintAfterResize(benchmark::State &state) {
+    TConvergencePlot plot;
+    plot.SetDifferences(LargestRun());
+    plot.SetSelectedRow(8198);
+    QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
+    int width = kSize.width();
+    for (auto _ : state) {
+        width = width == kSize.width() ? kSize.width() - 1 : kSize.width();
+        plot.resize(width, kSize.height());
+        plot.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void SetDifferences(benchmark::State &state) {
+    TConvergencePlot plot;
+    plot.resize(kSize);
+    const std::vector<Extended> rows = LargestRun();
+    for (auto _ : state)
+        plot.SetDifferences(rows);
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+
+} // namespace
+
+BENCHMARK(Paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaintAfterResize)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetDifferences)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
