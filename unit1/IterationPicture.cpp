@@ -35,6 +35,16 @@ TRectangleSequence WalkIterationRectangles(Extended X, int side, const Draw &dra
     return sides;
 }
 
+// The canvas draws nothing for a rectangle without width or height.
+void NoteDrawn(TDrawnRectangles &drawn, int x2, int y2) {
+    if (x2 <= 0 || y2 <= 0)
+        return;
+    if (drawn.count == 0)
+        drawn.first = QSize(x2, y2);
+    drawn.last = QSize(x2, y2);
+    ++drawn.count;
+}
+
 } // namespace
 
 void ForEachIterationRectangle(Extended X, int side,
@@ -48,13 +58,16 @@ void DrawIterationRectangle(TCanvas *canvas, TColor colour, int x2, int y2) {
     canvas->Rectangle(0, 0, x2, y2);
 }
 
-void DrawIterations(TImage *image, Extended X, TRunRecord *record) {
+TDrawnRectangles DrawIterations(TImage *image, Extended X, TRunRecord *record) {
     ClearPicture(image, clSilver);
+    TDrawnRectangles drawn;
     if (record != nullptr)
         record->Start(X, image->width());
     const TRectangleSequence last = WalkIterationRectangles(
-        X, image->width(), [image, record](const TRectangleSequence &sides, int x2, int y2) {
+        X, image->width(),
+        [image, record, &drawn](const TRectangleSequence &sides, int x2, int y2) {
             const TColor colour = RandomLightColour();
+            NoteDrawn(drawn, x2, y2);
             DrawIterationRectangle(image->Canvas(), colour, x2, y2);
             if (record != nullptr)
                 record->AddDrawn(sides.P(), sides.Q(), x2, y2, colour);
@@ -62,4 +75,5 @@ void DrawIterations(TImage *image, Extended X, TRunRecord *record) {
         });
     if (record != nullptr)
         record->Finish(last.P(), last.Q());
+    return drawn;
 }

@@ -5,6 +5,7 @@
 #include "platform/Extended.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "unit1/PictureDescription.h"
 
 #include <functional>
 
@@ -17,8 +18,8 @@ class TRunRecord;
 // Clears the picture to silver and draws the rectangles of the iteration for X, repainting after
 // each. For X below the tolerance, negatives included, it draws none, as the root iteration
 // counts none. With a `record`, it writes down every pair of sides, each rectangle and its colour
-// as it draws them, and last the pair the sides ended on.
-void DrawIterations(TImage *image, Extended X, TRunRecord *record = nullptr);
+// as it draws them, and last the pair the sides ended on. Returns what marked the picture.
+TDrawnRectangles DrawIterations(TImage *image, Extended X, TRunRecord *record = nullptr);
 
 // One rectangle of the picture, from the top-left corner to (x2, y2) excluded: a black border
 // around `colour`.

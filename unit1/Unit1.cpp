@@ -6,6 +6,7 @@
 #include "platform/RegionalSettings.h"
 #include "unit1/GeometricRoot.h"
 #include "unit1/IterationPicture.h"
+#include "unit1/PictureDescription.h"
 
 #include <cstdint>
 
@@ -53,5 +54,6 @@ void TForm1::Button1Click() {
     } catch (...) {
         ShowMessage(QStringLiteral("Не могу вычислить корень"));
     }
-    DrawIterations(Image1, X);
+    // A screen reader hears what the run drew; the picture itself says nothing to it.
+    Image1->setAccessibleDescription(PictureDescription(DrawIterations(Image1, X)));
 }

@@ -1,0 +1,198 @@
+// The window as assistive technology reads it: a frame with named fields, a named button and a
+// named picture whose description tells, after each run, what the run drew.
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "unit1/PictureDescription.h"
+#include "unit1/Unit1.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void russianPlural_data();
+    void russianPlural();
+    void pictureDescription_data();
+    void pictureDescription();
+    void rolesAndNames_data();
+    void rolesAndNames();
+    void descriptionAfterRun_data();
+    void descriptionAfterRun();
+    void textThatIsNotANumberKeepsTheDescription();
+
+private:
+    void Run(const QString &x);
+    QString PictureDescriptionShown() const;
+
+    std::unique_ptr<TForm1> form_;
+    TMessageBoxHandler shownBoxes_;
+};
+
+void AccessibilityTest::init() {
+    shownBoxes_ = SetMessageBoxHandler([](const TMessageBox &) {});
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void AccessibilityTest::cleanup() {
+    form_.reset();
+    SetMessageBoxHandler(shownBoxes_);
+}
+
+void AccessibilityTest::Run(const QString &x) {
+    form_->EdX->setText(x);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+}
+
+QString AccessibilityTest::PictureDescriptionShown() const {
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(form_->Image1);
+    return picture == nullptr ? QStringLiteral("(no interface)")
+                              : picture->text(QAccessible::Description);
+}
+
+void AccessibilityTest::russianPlural_data() {
+    QTest::addColumn<long long>("count");
+    QTest::addColumn<QString>("word");
+
+    const QString one = QStringLiteral("прямоугольник");
+    const QString few = QStringLiteral("прямоугольника");
+    const QString many = QStringLiteral("прямоугольников");
+    QTest::newRow("0 takes the many form") << 0LL << many;
+    QTest::newRow("1") << 1LL << one;
+    QTest::newRow("2") << 2LL << few;
+    QTest::newRow("4") << 4LL << few;
+    QTest::newRow("5") << 5LL << many;
+    QTest::newRow("11: the teens take the many form") << 11LL << many;
+    QTest::newRow("12") << 12LL << many;
+    QTest::newRow("14") << 14LL << many;
+    QTest::newRow("21 ends in 1") << 21LL << one;
+    QTest::newRow("22") << 22LL << few;
+    QTest::newRow("100") << 100LL << many;
+    QTest::newRow("101") << 101LL << one;
+    QTest::newRow("111: a teen after the hundred") << 111LL << many;
+    QTest::newRow("112") << 112LL << many;
+    QTest::newRow("8197, the largest run") << 8197LL << many;
+    QTest::newRow("8198") << 8198LL << many;
+    QTest::newRow("1002") << 1002LL << few;
+}
+
+void AccessibilityTest::russianPlural() {
+    QFETCH(long long, count);
+    QFETCH(QString, word);
+    QCOMPARE(RussianPlural(count, QStringLiteral("прямоугольник"), QStringLiteral("прямоугольника"),
+                           QStringLiteral("прямоугольников")),
+             word);
+}
+
+void AccessibilityTest::pictureDescription_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QSize>("first");
+    QTest::addColumn<QSize>("last");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("none: the grey square")
+        << 0 << QSize() << QSize() << "серый квадрат без прямоугольников";
+    QTest::newRow("one: its size alone")
+        << 1 << QSize(513, 256) << QSize(513, 256) << "1 прямоугольник, 513 × 256";
+    QTest::newRow("three") << 3 << QSize(513, 51) << QSize(160, 164)
+                           << "3 прямоугольника, от 513 × 51 до 160 × 164";
+    QTest::newRow("six, as for 4") << 6 << QSize(513, 128) << QSize(256, 257)
+                                   << "6 прямоугольников, от 513 × 128 до 256 × 257";
+    QTest::newRow("twenty-one") << 21 << QSize(0, 513) << QSize(1, 1)
+                                << "21 прямоугольник, от 0 × 513 до 1 × 1";
+}
+
+void AccessibilityTest::pictureDescription() {
+    QFETCH(int, count);
+    QFETCH(QSize, first);
+    QFETCH(QSize, last);
+    QFETCH(QString, text);
+    QCOMPARE(PictureDescription({count, first, last}), text);
+}
+
+void AccessibilityTest::rolesAndNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("the window is a frame, not a client area")
+        << "" << int(QAccessible::Window) << " Вычисление корня с помощью геометрических иттераций";
+    QTest::newRow("EdX") << "EdX" << int(QAccessible::EditableText) << "X";
+    QTest::newRow("EdSqrt") << "EdSqrt" << int(QAccessible::EditableText) << "Quadrel ( X )";
+    QTest::newRow("EdCT") << "EdCT" << int(QAccessible::EditableText) << "Количество иттераций";
+    QTest::newRow("EdMath") << "EdMath" << int(QAccessible::EditableText) << "Math.Sqrt";
+    QTest::newRow("EdAE") << "EdAE" << int(QAccessible::EditableText) << "AbsError";
+    QTest::newRow("Button1") << "Button1" << int(QAccessible::PushButton) << "Выполнить";
+    QTest::newRow("Image1 is a picture")
+        << "Image1" << int(QAccessible::Graphic) << "Рисунок итераций";
+}
+
+void AccessibilityTest::rolesAndNames() {
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+
+    QObject *object = control.isEmpty() ? static_cast<QObject *>(form_.get())
+                                        : form_->findChild<QWidget *>(control);
+    QVERIFY(object != nullptr);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(int(accessible->role()), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    if (!control.isEmpty())
+        QCOMPARE(accessible->parent()->object(), form_.get());
+}
+
+void AccessibilityTest::descriptionAfterRun_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("4: six rectangles") << "4"
+                                       << "6 прямоугольников, от 513 × 128 до 256 × 257";
+    QTest::newRow("0.25: the first rectangle turned, the same square")
+        << "0.25"
+        << "6 прямоугольников, от 128 × 513 до 256 × 257";
+    QTest::newRow("1: no iteration, no rectangle") << "1"
+                                                   << "серый квадрат без прямоугольников";
+    QTest::newRow("1e-17: rectangles too narrow to show") << "1e-17"
+                                                          << "серый квадрат без прямоугольников";
+    QTest::newRow("-4: the grey square after the message") << "-4"
+                                                           << "серый квадрат без прямоугольников";
+}
+
+void AccessibilityTest::descriptionAfterRun() {
+    QFETCH(QString, x);
+    QFETCH(QString, description);
+
+    QCOMPARE(PictureDescriptionShown(), QString());
+    Run(x);
+    QCOMPARE(PictureDescriptionShown(), description);
+}
+
+void AccessibilityTest::textThatIsNotANumberKeepsTheDescription() {
+    Run(QStringLiteral("4"));
+    const QString four = PictureDescriptionShown();
+    QVERIFY(four.startsWith(QStringLiteral("6 ")));
+    Run(QStringLiteral("четыре"));
+    QCOMPARE(form_->EdCT->text(), QString());
+    QCOMPARE(PictureDescriptionShown(), four);
+    Run(QStringLiteral("1"));
+    QCOMPARE(PictureDescriptionShown(), QStringLiteral("серый квадрат без прямоугольников"));
+}
+
+int main(int argc, char *argv[]) {
+    qputenv("LC_ALL", "C");
+    TApplication application(argc, argv);
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AccessibilityTest.moc"

@@ -1,0 +1,22 @@
+// The picture of the iteration told in words, for a screen reader: how many rectangles were
+// drawn, the first one's size and the last one's.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// What one run put into the picture: the rectangles that marked it (a rectangle with no width
+// or no height leaves no mark), the first and the last of them in pixels, width by height.
+struct TDrawnRectangles {
+    int count = 0;
+    QSize first;
+    QSize last;
+};
+
+// "6 прямоугольников, от 513 × 128 до 256 × 257"; one rectangle is told once; none leaves
+// "серый квадрат без прямоугольников".
+QString PictureDescription(const TDrawnRectangles &drawn);
+
+// The Russian word that goes with `count`: 1, 21, 101 take `one`; 2 to 4, 22 to 24 take `few`;
+// the rest, 11 to 14 included, take `many`.
+QString RussianPlural(long long count, const QString &one, const QString &few, const QString &many);
