@@ -23,7 +23,7 @@ int main(int argc, char *argv[]) {
     if (!DisplayNamed()) {
         std::cerr << "geometric-root: no display to open its window on (DISPLAY and "
                      "WAYLAND_DISPLAY are not set); run it on a desktop, or under a virtual "
-                     "X server: xvfb-run make run\n";
+                     "X server: xvfb-run geometric-root\n";
         return EXIT_FAILURE;
     }
     TApplication application(argc, argv);
