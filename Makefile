@@ -16,7 +16,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR)
 
-run: build
+# Only the program and what it needs: the tests and benchmarks wait for `make test`.
+run: configure
+	cmake --build $(BUILD_DIR) --target geometric-root
 	$(BUILD_DIR)/app/geometric-root
 
 test: build
