@@ -29,8 +29,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded as plugins, so invisible to dpkg-shlibdeps: the X11/Wayland platform plugins and the
 # SVG icon engine for the window's icon. The form falls back to DejaVu Sans Condensed, which is
-# in the "extra" half of DejaVu.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-extra")
+# in the "extra" half of DejaVu. Qt's own texts (context menus) come in Russian from Qt's
+# translations, read at start-up.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6svg6, fonts-dejavu-extra, qt6-translations-l10n")
 
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

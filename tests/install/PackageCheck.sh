@@ -39,7 +39,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 # Loaded at run time, so only named by hand; and the Qt libraries linked, found by
 # dpkg-shlibdeps, which proves the computed half is there too.
 depends=$(field Depends)
-for package in qt6-qpa-plugins libqt6svg6 fonts-dejavu-extra libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for package in qt6-qpa-plugins libqt6svg6 fonts-dejavu-extra qt6-translations-l10n \
+    libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
