@@ -1,0 +1,367 @@
+// Tests of the convergence plot widget: a click or a drag picks the row under it, the selected
+// row is marked in what it paints, 0 stands on the floor, and what it tells assistive technology.
+#include "steps/ConvergencePlot.h"
+#include "platform/RegionalSettings.h"
+#include "tests/steps/IterationDifferences.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cfloat>
+
+Q_DECLARE_METATYPE(std::vector<Extended>)
+
+namespace {
+
+// How many pixels of `column` between `top` and `bottom` (inclusive) have `colour`.
+int CountInColumn(const QImage &image, int column, int top, int bottom, const QColor &colour) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+        count += image.pixelColor(column, y) == colour;
+    return count;
+}
+
+int CountInImage(const QImage &image, const QColor &colour) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+        count += CountInColumn(image, x, 0, image.height() - 1, colour);
+    return count;
+}
+
+// Whether `colour` is within `radius` pixels of (x, y).
+bool ColourNear(const QImage &image, int x, int y, int radius, const QColor &colour) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (image.valid(x + dx, y + dy) && image.pixelColor(x + dx, y + dy) == colour)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class ConvergencePlotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void clickPicksTheRowOfItsPixelColumn_data();
+    void clickPicksTheRowOfItsPixelColumn();
+    void dragPicksEachNewRowOnce();
+    void selectedRowIsMarked_data();
+    void selectedRowIsMarked();
+    void magnifierMarksAndPicksTheLastRows();
+    void zeroStandsOnTheFloor();
+    void selectionFollowsTheRows();
+    void accessibleDescriptionStatesTheRange_data();
+    void accessibleDescriptionStatesTheRange();
+    void paintsAtAnySizeAndForAnyRows_data();
+    void paintsAtAnySizeAndForAnyRows();
+    void minimumSizeKeepsAReadablePlot();
+
+private:
+    std::unique_ptr<TConvergencePlot> plot_;
+};
+
+void ConvergencePlotTest::initTestCase() {
+    // The plot's own colours must not come out of antialiased edges by accident.
+    QVERIFY(TConvergencePlot::CurveColour() != TConvergencePlot::MarkerColour());
+}
+
+void ConvergencePlotTest::init() {
+    plot_ = std::make_unique<TConvergencePlot>();
+    plot_->resize(640, 300);
+}
+
+void ConvergencePlotTest::cleanup() {
+    plot_.reset();
+}
+
+void ConvergencePlotTest::clickPicksTheRowOfItsPixelColumn_data() {
+    QTest::addColumn<std::vector<Extended>>("differences");
+    QTest::addColumn<int>("xFromRow"); // -1: the plot's left edge, -2: its right edge
+    QTest::addColumn<int>("row");
+
+    const std::vector<Extended> longest = IterationDifferences(kLargestExtended);
+    const std::vector<Extended> x2 = IterationDifferences(2);
+    QTest::newRow("8199 rows: the area's first column is row 0") << longest << 0 << 0;
+    QTest::newRow("8199 rows: the area's last column is the last row") << longest << 8198 << 8198;
+    QTest::newRow("8199 rows: the column of row 4000") << longest << 4000 << 4000;
+    QTest::newRow("8199 rows: on the y labels, left of the area, is row 0") << longest << -1 << 0;
+    QTest::newRow("8199 rows: the widget's right edge is the last row") << longest << -2 << 8198;
+    QTest::newRow("X = 2: the column of row 3") << x2 << 3 << 3;
+    QTest::newRow("X = 2: the last row") << x2 << 5 << 5;
+}
+
+void ConvergencePlotTest::clickPicksTheRowOfItsPixelColumn() {
+    QFETCH(std::vector<Extended>, differences);
+    QFETCH(int, xFromRow);
+    QFETCH(int, row);
+
+    plot_->SetDifferences(differences);
+    plot_->SetSelectedRow(1);
+    plot_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
+    const TPlotGeometry &geometry = plot_->Geometry();
+    const TPlotRect area = geometry.Area();
+    int x = 0;
+    if (xFromRow == -1)
+        x = 3;
+    else if (xFromRow == -2)
+        x = plot_->width() - 1;
+    else
+        x = geometry.XOfRow(xFromRow);
+    // With 8199 rows, many share a column: any of them is the row of that column.
+    const int expectedColumn = geometry.XOfRow(row);
+
+    QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
+    QTest::mouseClick(plot_.get(), Qt::LeftButton, {}, QPoint(x, area.top + area.height / 2));
+    QCOMPARE(picked.count(), 1);
+    const int pickedRow = picked.first().first().toInt();
+    QCOMPARE(geometry.XOfRow(pickedRow), expectedColumn);
+    if (differences.size() < 600 || xFromRow < 0 || row == 0 || row == 8198)
+        QCOMPARE(pickedRow, row);
+    QCOMPARE(plot_->SelectedRow(), pickedRow);
+}
+
+void ConvergencePlotTest::dragPicksEachNewRowOnce() {
+    plot_->SetDifferences(IterationDifferences(2));
+    plot_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
+    const TPlotGeometry &geometry = plot_->Geometry();
+    const int y = geometry.Area().top + 10;
+
+    QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
+    QTest::mousePress(plot_.get(), Qt::LeftButton, {}, QPoint(geometry.XOfRow(1), y));
+    // Moving within row 1's reach picks nothing new; each further row is picked once.
+    QTest::mouseMove(plot_.get(), QPoint(geometry.XOfRow(1) + 3, y));
+    QTest::mouseMove(plot_.get(), QPoint(geometry.XOfRow(2), y));
+    QTest::mouseMove(plot_.get(), QPoint(geometry.XOfRow(4), y));
+    QTest::mouseRelease(plot_.get(), Qt::LeftButton, {}, QPoint(geometry.XOfRow(4), y));
+    QList<int> rows;
+    for (const QList<QVariant> &signal : picked)
+        rows.append(signal.first().toInt());
+    QCOMPARE(rows, (QList<int>{1, 2, 4}));
+    QCOMPARE(plot_->SelectedRow(), 4);
+}
+
+void ConvergencePlotTest::selectedRowIsMarked_data() {
+    QTest::addColumn<std::vector<Extended>>("differences");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+
+    const std::vector<Extended> longest = IterationDifferences(kLargestExtended);
+    QTest::newRow("X = 100: row 0, then the last row") << IterationDifferences(100) << 0 << 8;
+    // Right of the magnifier's frame, and not among its rows.
+    QTest::newRow("largest Extended: row 8000, then 6000") << longest << 8000 << 6000;
+    QTest::newRow("X = 1e-17: rows in the middle") << IterationDifferences(1e-17L) << 10 << 20;
+}
+
+void ConvergencePlotTest::selectedRowIsMarked() {
+    QFETCH(std::vector<Extended>, differences);
+    QFETCH(int, first);
+    QFETCH(int, second);
+
+    plot_->SetDifferences(differences);
+    const TPlotGeometry &geometry = plot_->Geometry();
+    const TPlotRect area = geometry.Area();
+    const int bottom = area.top + area.height - 1;
+    const QColor marker = TConvergencePlot::MarkerColour();
+
+    QCOMPARE(CountInImage(plot_->grab().toImage(), marker), 0);
+
+    for (const int row : {first, second}) {
+        plot_->SetSelectedRow(row);
+        QCOMPARE(plot_->SelectedRow(), row);
+        const QImage image = plot_->grab().toImage();
+        const int x = geometry.XOfRow(row);
+        // The vertical line runs the area's height; only the curve crossing it may hide a bit.
+        QVERIFY2(CountInColumn(image, x, area.top, bottom, marker) >= area.height * 9 / 10,
+                 qPrintable(QString::number(CountInColumn(image, x, area.top, bottom, marker))));
+        // And the dot sits on the row's own point, a few pixels either side of the line.
+        const int y = static_cast<int>(geometry.YOfRow(row));
+        const int side = x == area.left ? x + 2 : x - 2;
+        QCOMPARE(image.pixelColor(side, y), marker);
+        // Nothing else carries the marker's colour: the old mark is gone.
+        int elsewhere = 0;
+        for (int other = 0; other < image.width(); ++other)
+            if (std::abs(other - x) > 6)
+                elsewhere += CountInColumn(image, other, 0, image.height() - 1, marker);
+        QCOMPARE(elsewhere, 0);
+    }
+    plot_->SetSelectedRow(-1);
+    QCOMPARE(plot_->SelectedRow(), -1);
+    QCOMPARE(CountInImage(plot_->grab().toImage(), marker), 0);
+}
+
+void ConvergencePlotTest::magnifierMarksAndPicksTheLastRows() {
+    plot_->SetDifferences(IterationDifferences(kLargestExtended));
+    plot_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
+    const TPlotGeometry *magnified = plot_->MagnifiedGeometry();
+    QVERIFY(magnified);
+    const int first = plot_->MagnifiedFirstRow();
+    QCOMPARE(first, 8198 - (kMagnifiedRows - 1));
+    QCOMPARE(magnified->RowCount(), kMagnifiedRows);
+    const QRect frame = plot_->MagnifierFrame();
+    const TPlotRect inner = magnified->Area();
+    QVERIFY(frame.contains(QRect(inner.left, inner.top, inner.width, inner.height)));
+    const QColor marker = TConvergencePlot::MarkerColour();
+
+    // A row of the finish is marked in the frame too, on its own magnified column.
+    plot_->SetSelectedRow(8196);
+    QImage image = plot_->grab().toImage();
+    const int x = magnified->XOfRow(8196 - first);
+    QVERIFY(CountInColumn(image, x, inner.top, inner.top + inner.height - 1, marker) >=
+            inner.height * 9 / 10);
+    QCOMPARE(image.pixelColor(x + 2, static_cast<int>(magnified->YOfRow(8196 - first))), marker);
+
+    // A row of the halving runs behind the frame, which neither shows its line nor marks it.
+    plot_->SetSelectedRow(1000);
+    QVERIFY(frame.left() < plot_->Geometry().XOfRow(1000));
+    QVERIFY(plot_->Geometry().XOfRow(1000) < frame.right());
+    image = plot_->grab().toImage();
+    int inFrame = 0;
+    for (int column = frame.left(); column <= frame.right(); ++column)
+        inFrame += CountInColumn(image, column, frame.top(), frame.bottom(), marker);
+    QCOMPARE(inFrame, 0);
+    QVERIFY(CountInColumn(image, plot_->Geometry().XOfRow(1000), 0, frame.top() - 1, marker) > 0);
+
+    // Clicks in the frame pick the magnified rows; above it, the rows of the whole plot.
+    QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
+    for (const int row : {0, 7, kMagnifiedRows - 1}) {
+        QTest::mouseClick(plot_.get(), Qt::LeftButton, {},
+                          QPoint(magnified->XOfRow(row), frame.center().y()));
+        QCOMPARE(picked.takeLast().first().toInt(), first + row);
+    }
+    const int above = frame.top() - 5;
+    QTest::mouseClick(plot_.get(), Qt::LeftButton, {}, QPoint(magnified->XOfRow(0), above));
+    QCOMPARE(picked.takeLast().first().toInt(), plot_->Geometry().RowAtX(magnified->XOfRow(0)));
+}
+
+void ConvergencePlotTest::zeroStandsOnTheFloor() {
+    // X = 4 ends with P = Q = 2: its last row is 0, and 1e4932 ends the same way after 8197.
+    for (const Extended x : {4.0L, 1e4932L}) {
+        const std::vector<Extended> differences = IterationDifferences(x);
+        QCOMPARE(differences.back(), 0.0L);
+        plot_->SetDifferences(differences);
+        const TPlotGeometry &geometry = plot_->Geometry();
+        QVERIFY(geometry.HasFloor());
+        const int last = geometry.RowCount() - 1;
+        QCOMPARE(geometry.YOfRow(last), geometry.FloorY());
+        const QImage image = plot_->grab().toImage();
+        QVERIFY(ColourNear(image, geometry.XOfRow(last), static_cast<int>(geometry.FloorY()), 1,
+                           TConvergencePlot::CurveColour()));
+        // The row before is far above it, on a decade of its own.
+        QVERIFY(geometry.YOfRow(last - 1) < geometry.FloorY() - 10);
+    }
+}
+
+void ConvergencePlotTest::selectionFollowsTheRows() {
+    plot_->SetSelectedRow(3);
+    QCOMPARE(plot_->SelectedRow(), -1); // no rows yet
+    plot_->SetDifferences(IterationDifferences(1e-17L));
+    plot_->SetSelectedRow(32);
+    QCOMPARE(plot_->SelectedRow(), 32);
+    plot_->SetDifferences(IterationDifferences(2)); // six rows: row 32 is gone
+    QCOMPARE(plot_->SelectedRow(), -1);
+    plot_->SetSelectedRow(5);
+    plot_->SetDifferences(IterationDifferences(3)); // six rows again: row 5 stays
+    QCOMPARE(plot_->SelectedRow(), 5);
+    plot_->SetSelectedRow(6);
+    QCOMPARE(plot_->SelectedRow(), -1);
+}
+
+void ConvergencePlotTest::accessibleDescriptionStatesTheRange_data() {
+    QTest::addColumn<std::vector<Extended>>("differences");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("before any run")
+        << std::vector<Extended>{} << QByteArray("ru_RU.UTF-8") << "|P − Q|: нет данных";
+    QTest::newRow("X below the tolerance: row 0 alone")
+        << IterationDifferences(-4) << QByteArray("ru_RU.UTF-8") << "|P − Q| = 5, шагов нет";
+    QTest::newRow("X = 4: down to 0 in six steps")
+        << IterationDifferences(4) << QByteArray("ru_RU.UTF-8") << "|P − Q| от 3 до 0 за 6 шагов";
+    QTest::newRow("X = 2: not quite 0, regional comma")
+        << IterationDifferences(2) << QByteArray("ru_RU.UTF-8")
+        << "|P − Q| от 1 до 1,08E-19 за 5 шагов";
+    QTest::newRow("X = 2: full stop where the region has one")
+        << IterationDifferences(2) << QByteArray("en_US.UTF-8")
+        << "|P − Q| от 1 до 1.08E-19 за 5 шагов";
+    QTest::newRow("largest Extended: thousands of decades")
+        << IterationDifferences(kLargestExtended) << QByteArray("ru_RU.UTF-8")
+        << "|P − Q| от 1,19E4932 до 5,91E2446 за 8198 шагов";
+    QTest::newRow("one step") << std::vector<Extended>{0.5L, 0.0L} << QByteArray("ru_RU.UTF-8")
+                              << "|P − Q| от 0,5 до 0 за 1 шаг";
+    QTest::newRow("two steps") << std::vector<Extended>{1.0L, 1e-10L, 0.0L}
+                               << QByteArray("ru_RU.UTF-8") << "|P − Q| от 1 до 0 за 2 шага";
+}
+
+void ConvergencePlotTest::accessibleDescriptionStatesTheRange() {
+    QFETCH(std::vector<Extended>, differences);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, description);
+
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", locale);
+    ReadRegionalSettings();
+    plot_->SetDifferences(differences);
+    qputenv("LC_ALL", saved);
+    ReadRegionalSettings();
+
+    QCOMPARE(plot_->accessibleName(), QStringLiteral("График сходимости"));
+    QCOMPARE(plot_->accessibleDescription(), description);
+    // What assistive technology reads is the same.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(plot_.get());
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("График сходимости"));
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+}
+
+void ConvergencePlotTest::paintsAtAnySizeAndForAnyRows_data() {
+    QTest::addColumn<std::vector<Extended>>("differences");
+    QTest::addColumn<QSize>("size");
+
+    const std::vector<Extended> longest = IterationDifferences(kLargestExtended);
+    QTest::newRow("no rows") << std::vector<Extended>{} << QSize(400, 200);
+    QTest::newRow("one row of 0") << std::vector<Extended>{0.0L} << QSize(400, 200);
+    QTest::newRow("8199 rows in a 1-pixel widget") << longest << QSize(1, 1);
+    QTest::newRow("8199 rows, narrower than the margins") << longest << QSize(40, 30);
+    QTest::newRow("extremes of the range")
+        << std::vector<Extended>{LDBL_MAX, LDBL_TRUE_MIN, 0.0L} << QSize(400, 200);
+}
+
+void ConvergencePlotTest::paintsAtAnySizeAndForAnyRows() {
+    QFETCH(std::vector<Extended>, differences);
+    QFETCH(QSize, size);
+
+    plot_->SetDifferences(differences);
+    plot_->SetSelectedRow(static_cast<int>(differences.size()) - 1);
+    plot_->resize(size);
+    const QImage image = plot_->grab().toImage();
+    QCOMPARE(image.size(), size);
+    // The background is painted everywhere the plot leaves free: the corner is the base colour.
+    QCOMPARE(image.pixelColor(0, 0), plot_->palette().color(QPalette::Base));
+}
+
+void ConvergencePlotTest::minimumSizeKeepsAReadablePlot() {
+    QVERIFY(plot_->minimumSizeHint().width() <= plot_->sizeHint().width());
+    QVERIFY(plot_->minimumSizeHint().height() <= plot_->sizeHint().height());
+    for (const Extended x : {2.0L, 1e4932L, kLargestExtended}) {
+        plot_->SetDifferences(IterationDifferences(x));
+        plot_->resize(plot_->minimumSizeHint());
+        const TPlotGeometry &geometry = plot_->Geometry();
+        QVERIFY(geometry.Area().width > 100);
+        QVERIFY(geometry.Area().height > 40);
+        QVERIFY(geometry.DecadeTicks().size() >= 2);
+        QVERIFY(geometry.StepTicks().size() >= 2);
+    }
+}
+
+QTEST_MAIN(ConvergencePlotTest)
+#include "ConvergencePlotTest.moc"
