@@ -7,6 +7,7 @@
 #include <cfenv>
 #include <cmath>
 #include <fpu_control.h>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -42,15 +43,24 @@ TEST(Checked, TurnsEachFaultIntoItsErrorClass) {
     EXPECT_EQ(Checked([&] { return big / 2; }), kMax / 2);
 }
 
-TEST(Checked, ErrorsShareOneBaseWithTheirMessages) {
+// What the error box shows for a real fault, caught by the errors' common base.
+TEST(Checked, EachFaultCarriesItsMessage) {
+    volatile Extended zero = 0;
+    volatile Extended big = kMax;
     const struct {
-        const EMathError &error;
+        std::function<Extended()> fault;
         const char *message;
-    } cases[] = {{EInvalidOp(), "Invalid floating point operation"},
-                 {EZeroDivide(), "Floating point division by zero"},
-                 {EOverflow(), "Floating point overflow"}};
-    for (const auto &c : cases)
-        EXPECT_STREQ(c.error.what(), c.message);
+    } cases[] = {{[&] { return zero / zero; }, "Invalid floating point operation"},
+                 {[&] { return 1 / zero; }, "Floating point division by zero"},
+                 {[&] { return big * 2; }, "Floating point overflow"}};
+    for (const auto &c : cases) {
+        try {
+            Checked(c.fault);
+            ADD_FAILURE() << "no error for " << c.message;
+        } catch (const EMathError &error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
 }
 
 TEST(Checked, UnderflowAndInexactRaiseNothing) {

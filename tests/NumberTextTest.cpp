@@ -313,7 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"LowerEdgeOfFixedRange", 0.0001L, "0.0001"},
                     WriteCase{"CarryUpToLowerEdge", 9.999999999999995e-5L, "0.0001"},
                     WriteCase{"JustBelowLowerEdge", 9.999999999999994e-5L, "9.99999999999999E-5"},
-                    WriteCase{"DoubleRoundingRaisesTheDigit", 1.000000000000004999990L,
+                    // Held as 1.00000000000000499947...: 18 digits give ...500, whose 16th
+                    // digit 5 then raises the 15th; rounding once to 15 digits would give 1.
+                    WriteCase{"DoubleRoundingRaisesTheDigit", 1.0000000000000049995L,
                               "1.00000000000001"},
                     WriteCase{"SeventeenthDigitAloneRoundsDown", 1.0000000000000049L, "1"},
                     WriteCase{"TrailingZerosDropped", 12.5L, "12.5"},

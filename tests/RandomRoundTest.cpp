@@ -8,8 +8,6 @@
 #include <array>
 #include <cfenv>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -19,8 +17,6 @@ namespace {
 
 // The generator's state before any test ran: what every launch of a program starts from.
 std::uint64_t launchState;
-
-constexpr const char *kDrawOption = "--draw-random";
 
 // ---- Round -------------------------------------------------------------------------------
 
@@ -171,43 +167,17 @@ TEST_F(RandomTest, ASavedStateReplaysTheSameDraws) {
     EXPECT_NE(RandSeed(), saved);
 }
 
-// The draws a freshly launched copy of this test program prints (see main).
-std::vector<std::int32_t> DrawsOfANewLaunch(std::int32_t range, int count) {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command =
-        "'" + self + "' " + kDrawOption + " " + std::to_string(range) + " " + std::to_string(count);
-    std::vector<std::int32_t> draws;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return draws;
-    int draw = 0;
-    while (std::fscanf(pipe, "%d", &draw) == 1)
-        draws.push_back(draw);
-    EXPECT_EQ(pclose(pipe), 0);
-    return draws;
-}
-
-TEST_F(RandomTest, EveryLaunchDrawsTheSameSequence) {
-    const std::vector<std::int32_t> first = DrawsOfANewLaunch(127, 1000);
-    const std::vector<std::int32_t> second = DrawsOfANewLaunch(127, 1000);
-    ASSERT_EQ(first.size(), 1000u);
-    EXPECT_EQ(second, first);
-    EXPECT_EQ(Draw(127, 1000), first) << "this launch started elsewhere";
+// Every launch starts the generator from the same state, so the pictures' colours are the same
+// at every start; a change of generator or start state would change them for every user.
+TEST_F(RandomTest, FirstDrawsAfterStartUp) {
+    EXPECT_EQ(Draw(127, 10),
+              (std::vector<std::int32_t>{80, 61, 92, 65, 95, 101, 95, 64, 114, 123}));
 }
 
 } // namespace
 
-// `--draw-random RANGE COUNT` prints the first COUNT draws of a fresh launch and ends, so that
-// a test can compare launches.
 int main(int argc, char **argv) {
     launchState = RandSeed();
-    if (argc == 4 && std::string(argv[1]) == kDrawOption) {
-        const auto range = static_cast<std::int32_t>(std::stol(argv[2]));
-        const int count = std::stoi(argv[3]);
-        for (int i = 0; i < count; ++i)
-            std::printf("%d\n", Random(range));
-        return 0;
-    }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
