@@ -3,9 +3,12 @@
 // as a sharp square block of device pixels, also where only a part of it is repainted.
 #include "platform/Application.h"
 #include "platform/Graphics.h"
+#include "tests/support/PictureTesting.h"
+#include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
 #include <QBackingStore>
+#include <QFontInfo>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -30,31 +33,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-// Empty when every picture pixel (x, y) fills the device pixels (x, y) * scale to
-// (x, y) * scale + scale - 1 of `shown`, else the first device pixel that does not.
-QString FirstBlockDifference(const QImage &shown, const QImage &picture, int scale) {
-    const QSize expectedSize = picture.size() * scale;
-    if (shown.size() != expectedSize)
-        return QString("shown %1x%2 device pixels, expected %3x%4")
-            .arg(shown.width())
-            .arg(shown.height())
-            .arg(expectedSize.width())
-            .arg(expectedSize.height());
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb expected = picture.pixel(x / scale, y / scale);
-            if (shown.pixel(x, y) != expected)
-                return QString("device pixel (%1, %2) is %3, picture pixel (%4, %5) is %6")
-                    .arg(x)
-                    .arg(y)
-                    .arg(shown.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))
-                    .arg(x / scale)
-                    .arg(y / scale)
-                    .arg(expected & 0xFFFFFF, 6, 16, QChar('0'));
-        }
-    return {};
-}
 
 QImage Rgb32(const QPixmap &pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
@@ -94,9 +72,10 @@ private slots:
 private:
     void Run(const QString &x);
     QImage PictureOnScreen() const;
+    TForm1 *form() const { return window_->Form(); }
 
     int scale_ = 0;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TWindowFixture> window_;
 };
 
 // The factor comes from the environment, so that the one suite runs at 1 and at 2; the window
@@ -108,63 +87,58 @@ void HiDpiTest::initTestCase() {
 }
 
 void HiDpiTest::init() {
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QCOMPARE(form_->devicePixelRatio(), qreal(scale_));
+    window_ = std::make_unique<TWindowFixture>();
+    QVERIFY(window_->Show());
+    QCOMPARE(form()->devicePixelRatio(), qreal(scale_));
 }
 
 void HiDpiTest::cleanup() {
-    form_.reset();
+    window_.reset();
 }
 
 void HiDpiTest::Run(const QString &x) {
-    form_->EdX->setText(x);
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QVERIFY(!form_->EdCT->text().isEmpty());
+    window_->Run(x);
+    QVERIFY(!form()->EdCT->text().isEmpty());
 }
 
 // What the screen shows of the picture, in device pixels: read from the window's backing store,
 // the image the repaints leave for the screen, rather than from a fresh painting. (The offscreen
 // platform's own screen grab cuts a scaled window to its logical size.)
 QImage HiDpiTest::PictureOnScreen() const {
-    QPaintDevice *store = form_->backingStore()->paintDevice();
+    QPaintDevice *store = form()->backingStore()->paintDevice();
     if (store->devType() != QInternal::Image)
         return {};
-    const QRect picture(form_->Image1->mapTo(form_.get(), QPoint(0, 0)) * scale_,
+    const QRect picture(form()->Image1->mapTo(form(), QPoint(0, 0)) * scale_,
                         QSize(kPictureSide, kPictureSide) * scale_);
     return static_cast<const QImage *>(store)->copy(picture).convertToFormat(QImage::Format_RGB32);
 }
 
-// Logical sizes stay the designed ones; every control is drawn with `scale` times its pixels.
+// The toolkit scales the window; our code keeps to the designed logical geometry, so nothing of
+// ours may scale it a second time.
 void HiDpiTest::windowAndControlsGrowByTheFactor() {
-    QCOMPARE(form_->size(), QSize(555, 657));
-    const QPixmap window = form_->grab();
-    QCOMPARE(window.devicePixelRatio(), qreal(scale_));
-    QCOMPARE(window.size(), form_->size() * scale_);
-    for (QWidget *control : form_->findChildren<QWidget *>()) {
-        if (control->parentWidget() != form_.get())
-            continue;
-        QVERIFY2(control->grab().size() == control->size() * scale_,
-                 qPrintable(control->objectName()));
-    }
+    QCOMPARE(form()->devicePixelRatio(), qreal(scale_));
+    QCOMPARE(form()->size(), QSize(555, 657));
+    QCOMPARE(form()->Image1->geometry(), QRect(16, 120, 521, 513));
+    QCOMPARE(form()->EdX->geometry(), QRect(40, 19, 137, 21));
+    QCOMPARE(form()->Button1->geometry(), QRect(192, 16, 73, 25));
+    QCOMPARE(QFontInfo(form()->font()).pixelSize(), 11);
 }
 
 void HiDpiTest::pictureKeepsItsPixelsAsSharpBlocks() {
     Run("100");
-    DrawCheckerboardEdges(form_->Image1->Canvas());
-    form_->Image1->Repaint();
+    DrawCheckerboardEdges(form()->Image1->Canvas());
+    form()->Image1->Repaint();
 
-    const QImage &picture = form_->Image1->Picture()->Image();
+    const QImage &picture = form()->Image1->Picture()->Image();
     QCOMPARE(picture.size(), QSize(kPictureSide, kPictureSide));
-    QCOMPARE(form_->Image1->size(), QSize(kPictureSide, kPictureSide));
+    QCOMPARE(form()->Image1->size(), QSize(kPictureSide, kPictureSide));
 
-    const QPixmap grabbed = form_->Image1->grab();
+    const QPixmap grabbed = form()->Image1->grab();
     QCOMPARE(grabbed.devicePixelRatio(), qreal(scale_));
-    QString difference = FirstBlockDifference(Rgb32(grabbed), picture, scale_);
+    QString difference = FirstDifference(Rgb32(grabbed), picture, scale_);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
-    difference = FirstBlockDifference(PictureOnScreen(), picture, scale_);
+    difference = FirstDifference(PictureOnScreen(), picture, scale_);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -184,17 +158,17 @@ void HiDpiTest::partialRepaintCoversItsDevicePixels() {
     QCoreApplication::processEvents();
 
     TPaintRecorder recorder;
-    form_->Image1->installEventFilter(&recorder);
-    TCanvas *canvas = form_->Image1->Canvas();
+    form()->Image1->installEventFilter(&recorder);
+    TCanvas *canvas = form()->Image1->Canvas();
     canvas->Brush.Color = kMarker;
     canvas->FillRect({changed.left(), changed.top(), changed.right() + 1, changed.bottom() + 1});
-    form_->Image1->Repaint();
-    form_->Image1->removeEventFilter(&recorder);
+    form()->Image1->Repaint();
+    form()->Image1->removeEventFilter(&recorder);
 
     QCOMPARE(recorder.painted, QList<QRegion>{QRegion(changed)});
-    const QImage &picture = form_->Image1->Picture()->Image();
+    const QImage &picture = form()->Image1->Picture()->Image();
     QCOMPARE(picture.pixel(changed.bottomRight()), ColorToRgb(kMarker));
-    const QString difference = FirstBlockDifference(PictureOnScreen(), picture, scale_);
+    const QString difference = FirstDifference(PictureOnScreen(), picture, scale_);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

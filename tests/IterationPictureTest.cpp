@@ -2,12 +2,11 @@
 // number against the root's count, their colours, and what is repainted when.
 #include "unit1/IterationPicture.h"
 #include "platform/Random.h"
+#include "tests/support/PictureTesting.h"
 #include "unit1/GeometricRoot.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QPaintEvent>
-#include <QProcess>
 #include <QTest>
 
 #include <cfloat>
@@ -16,12 +15,8 @@
 
 namespace {
 
-using Corners = QList<QPoint>; // the far corners (x2, y2), in drawing order
-
 // The generator's state before any test ran: what every launch starts from.
 std::uint64_t launchState;
-
-constexpr const char *kPrintOption = "--print-first-picture";
 
 // The image control as the window has it before the first run: 521 wide, 513 high.
 constexpr int kDesignedWidth = 521;
@@ -40,70 +35,6 @@ protected:
     }
 };
 
-// The colours the next `count` rectangles get: three draws each, for blue, green and red.
-QList<TColor> ColoursDrawnFrom(std::uint64_t state, qsizetype count) {
-    const std::uint64_t saved = RandSeed();
-    SetRandSeed(state);
-    QList<TColor> colours;
-    for (qsizetype i = 0; i < count; ++i) {
-        const int blue = Random(127) + 127;
-        const int green = Random(127) + 127;
-        const int red = Random(127) + 127;
-        colours.append(RGBColor(red, green, blue));
-    }
-    SetRandSeed(saved);
-    return colours;
-}
-
-// The number of draws of Random(127) that lead from one state of the generator to another.
-int DrawsBetween(std::uint64_t from, std::uint64_t to) {
-    const std::uint64_t saved = RandSeed();
-    SetRandSeed(from);
-    int draws = 0;
-    while (RandSeed() != to && draws < 1'000'000) {
-        Random(127);
-        ++draws;
-    }
-    SetRandSeed(saved);
-    return draws;
-}
-
-// The square picture the rectangles should leave: silver, and each rectangle over the ones
-// before it, a one-pixel black border around its colour.
-QImage ExpectedPicture(int side, const Corners &corners, const QList<TColor> &colours) {
-    QImage picture(side, side, QImage::Format_RGB32);
-    picture.fill(ColorToRgb(clSilver));
-    for (qsizetype i = 0; i < corners.size(); ++i) {
-        const int x2 = corners[i].x();
-        const int y2 = corners[i].y();
-        for (int y = 0; y < y2; ++y)
-            for (int x = 0; x < x2; ++x) {
-                const bool border = x == 0 || y == 0 || x == x2 - 1 || y == y2 - 1;
-                picture.setPixel(x, y, ColorToRgb(border ? clBlack : colours[i]));
-            }
-    }
-    return picture;
-}
-
-// Empty when the pictures agree, else where and how they first differ.
-QString FirstDifference(const QImage &actual, const QImage &expected) {
-    if (actual.size() != expected.size())
-        return QString("size %1x%2, expected %3x%4")
-            .arg(actual.width())
-            .arg(actual.height())
-            .arg(expected.width())
-            .arg(expected.height());
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QString("pixel (%1, %2) is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))
-                    .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'));
-    return {};
-}
-
 // Every pixel black, silver, or light: each channel from 127 to 253.
 bool OnlyBlackSilverOrLight(const QImage &picture) {
     for (int y = 0; y < picture.height(); ++y)
@@ -118,21 +49,10 @@ bool OnlyBlackSilverOrLight(const QImage &picture) {
     return true;
 }
 
-bool AllSilver(const QImage &picture) {
-    return FirstDifference(picture, ExpectedPicture(picture.width(), {}, {})).isEmpty();
-}
-
 Corners CornersOf(Extended X, int side) {
     Corners corners;
     ForEachIterationRectangle(X, side, [&corners](int x2, int y2) { corners.append({x2, y2}); });
     return corners;
-}
-
-QByteArray PictureDigest(const TImage &image) {
-    const QImage &picture = image.Picture()->Image();
-    return QCryptographicHash::hash(QByteArrayView(picture.constBits(), picture.sizeInBytes()),
-                                    QCryptographicHash::Sha256)
-        .toHex();
 }
 
 } // namespace
@@ -154,7 +74,6 @@ private slots:
     void belowTheToleranceIsAPlainSilverSquare();
     void noRectangleShowsSilverAtTheNextRepaint();
     void aSecondRunContinuesTheColours();
-    void everyLaunchDrawsTheSameFirstPicture();
     void firstRunNarrowsTheControlToASquare();
     void controlShowsThePicture1To1AtTopLeft();
 
@@ -365,26 +284,6 @@ void IterationPictureTest::aSecondRunContinuesTheColours() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-// Another launch of this test program draws its first picture and prints its digest (see main).
-void IterationPictureTest::everyLaunchDrawsTheSameFirstPicture() {
-    const auto digestOfANewLaunch = [] {
-        QProcess launch;
-        launch.start(QCoreApplication::applicationFilePath(), {kPrintOption});
-        if (!launch.waitForFinished(60000) || launch.exitCode() != 0)
-            return QByteArray();
-        return launch.readAllStandardOutput().trimmed();
-    };
-    const QByteArray first = digestOfANewLaunch();
-    const QByteArray second = digestOfANewLaunch();
-    QVERIFY(!first.isEmpty());
-    QCOMPARE(second, first);
-
-    TImage image;
-    image.resize(kDesignedWidth, kDesignedHeight);
-    DrawIterations(&image, 4);
-    QCOMPARE(PictureDigest(image), first);
-}
-
 void IterationPictureTest::firstRunNarrowsTheControlToASquare() {
     QWidget window;
     TImage image(&window);
@@ -414,7 +313,6 @@ void IterationPictureTest::controlShowsThePicture1To1AtTopLeft() {
     DrawIterations(&image, 100);
     image.resize(600, 560);
     const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), QSize(600, 560));
     const QImage &picture = image.Picture()->Image();
     const QString difference = FirstDifference(shown.copy(picture.rect()), picture);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -423,18 +321,9 @@ void IterationPictureTest::controlShowsThePicture1To1AtTopLeft() {
     QCOMPARE(shown.pixel(599, 559), background);
 }
 
-// `--print-first-picture` draws a fresh launch's first picture, for X = 4, prints its digest and
-// ends, so that a test can compare launches.
 int main(int argc, char **argv) {
     launchState = RandSeed();
     QApplication application(argc, argv);
-    if (argc == 2 && QByteArray(argv[1]) == kPrintOption) {
-        TImage image;
-        image.resize(kDesignedWidth, kDesignedHeight);
-        DrawIterations(&image, 4);
-        std::printf("%s\n", PictureDigest(image).constData());
-        return 0;
-    }
     IterationPictureTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

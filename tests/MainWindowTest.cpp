@@ -6,6 +6,8 @@
 #include "platform/FloatingPointUnit.h"
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
+#include "tests/support/PictureTesting.h"
+#include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
 #include <QClipboard>
@@ -22,36 +24,6 @@
 namespace {
 
 const QString kCannotCompute = QStringLiteral("Не могу вычислить корень");
-
-// Sets the regional settings and announces the change to the running program, as the system does.
-void AnnounceRegionalSettings(const char *localeName) {
-    qputenv("LC_ALL", localeName);
-    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
-    QCoreApplication::processEvents();
-}
-
-bool Typeable(const QString &text) {
-    if (text.size() > 100)
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char(' ') || c > QLatin1Char('~'))
-            return false;
-    return true;
-}
-
-// Clicks into the field, selects its text and types over it; pastes what keys cannot type.
-void EnterText(QLineEdit *field, const QString &text) {
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        QTest::keyClick(field, Qt::Key_Delete);
-    } else if (Typeable(text)) {
-        QTest::keyClicks(field, text);
-    } else {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-    }
-}
 
 enum class TThrown { FloatingPointError, MessageWithFullStop, NotAStdException };
 
@@ -105,6 +77,7 @@ private slots:
     void textTypedIntoResultFieldIsReplaced();
     void pictureStep_data();
     void pictureStep();
+    void negativeXDrawsThePictureAfterTheBoxCloses();
     void textThatIsNotANumberKeepsThePicture();
     void exceptionLeavingHandler_data();
     void exceptionLeavingHandler();
@@ -113,12 +86,11 @@ private slots:
     void runShowsMainWindowAndEndsWithZero();
 
 private:
-    void Run(const QString &x);
-    QStringList Results() const;
+    void Run(const QString &x) { window_->Run(x); }
+    QStringList Results() const { return window_->Results(); }
+    TForm1 *form() const { return window_->Form(); }
 
-    std::unique_ptr<TForm1> form_;
-    QList<TMessageBox> boxes_;
-    TMessageBoxHandler shownBoxes_;
+    std::unique_ptr<TWindowFixture> window_;
 };
 
 void MainWindowTest::initTestCase() {
@@ -126,51 +98,36 @@ void MainWindowTest::initTestCase() {
 }
 
 void MainWindowTest::init() {
-    boxes_.clear();
-    shownBoxes_ = SetMessageBoxHandler([this](const TMessageBox &box) { boxes_.append(box); });
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    window_ = std::make_unique<TWindowFixture>();
+    QVERIFY(window_->Show());
 }
 
 void MainWindowTest::cleanup() {
-    form_.reset();
-    SetMessageBoxHandler(shownBoxes_);
+    window_.reset();
     AnnounceRegionalSettings("C");
 }
 
-void MainWindowTest::Run(const QString &x) {
-    EnterText(form_->EdX, x);
-    QCOMPARE(form_->EdX->text(), x);
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-}
-
-QStringList MainWindowTest::Results() const {
-    return {form_->EdCT->text(), form_->EdSqrt->text(), form_->EdMath->text(), form_->EdAE->text()};
-}
-
 void MainWindowTest::startState() {
-    QCOMPARE(form_->windowTitle(),
+    QCOMPARE(form()->windowTitle(),
              QStringLiteral(" Вычисление корня с помощью геометрических иттераций"));
-    QCOMPARE(form_->EdX->text(), QStringLiteral("4"));
+    QCOMPARE(form()->EdX->text(), QStringLiteral("4"));
     QCOMPARE(Results(), QStringList({"", "", "", ""}));
-    QCOMPARE(QApplication::focusWidget(), form_->EdX);
-    QCOMPARE(form_->EdX->selectedText(), QStringLiteral("4"));
+    QCOMPARE(QApplication::focusWidget(), form()->EdX);
+    QCOMPARE(form()->EdX->selectedText(), QStringLiteral("4"));
 
-    QCOMPARE(form_->pos(), QPoint(192, 107));
-    QCOMPARE(form_->size(), QSize(555, 657));
-    QCOMPARE(form_->backgroundRole(), QPalette::Button);
-    QVERIFY(form_->autoFillBackground());
-    QVERIFY(!form_->windowIcon().pixmap(32, 32).isNull());
+    QCOMPARE(form()->pos(), QPoint(192, 107));
+    QCOMPARE(form()->size(), QSize(555, 657));
+    QCOMPARE(form()->backgroundRole(), QPalette::Button);
+    QVERIFY(form()->autoFillBackground());
+    QVERIFY(!form()->windowIcon().pixmap(32, 32).isNull());
 
-    const QFontInfo font(form_->font());
+    const QFontInfo font(form()->font());
     QCOMPARE(font.pixelSize(), 11);
-    QVERIFY2(QFontMetrics(form_->font()).inFont(QChar(0x0416)), qPrintable(font.family()));
+    QVERIFY2(QFontMetrics(form()->font()).inFont(QChar(0x0416)), qPrintable(font.family()));
 
-    QVERIFY(!form_->Button1->isDefault());
-    QVERIFY(!form_->Button1->autoDefault());
-    for (const TEdit *field : form_->findChildren<TEdit *>()) {
+    QVERIFY(!form()->Button1->isDefault());
+    QVERIFY(!form()->Button1->autoDefault());
+    for (const TEdit *field : form()->findChildren<TEdit *>()) {
         QVERIFY(!field->isReadOnly());
         QVERIFY(field->maxLength() > 40000);
     }
@@ -216,13 +173,13 @@ void MainWindowTest::layout() {
     QFETCH(QString, caption);
     QFETCH(QString, field);
 
-    const QWidget *control = form_->findChild<QWidget *>(name);
+    const QWidget *control = form()->findChild<QWidget *>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->pos(), geometry.topLeft());
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->size(), label->sizeHint());
-        const QWidget *buddy = form_->findChild<QWidget *>(field);
+        const QWidget *buddy = form()->findChild<QWidget *>(field);
         QCOMPARE(label->buddy(), buddy);
         QCOMPARE(buddy->accessibleName(), caption);
     } else {
@@ -231,20 +188,20 @@ void MainWindowTest::layout() {
             QCOMPARE(button->text(), caption);
     }
     // Inside the client area, clear of every other control.
-    QVERIFY(QRect(QPoint(0, 0), form_->size()).contains(control->geometry()));
-    for (const QWidget *other : form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    QVERIFY(QRect(QPoint(0, 0), form()->size()).contains(control->geometry()));
+    for (const QWidget *other : form()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (other != control)
             QVERIFY2(!other->geometry().intersects(control->geometry()),
                      qPrintable(other->objectName()));
 }
 
 void MainWindowTest::tabOrderAndSelectionOnTab() {
-    const QList<QLineEdit *> fields = {form_->EdSqrt, form_->EdAE, form_->EdCT, form_->EdMath};
+    const QList<QLineEdit *> fields = {form()->EdSqrt, form()->EdAE, form()->EdCT, form()->EdMath};
     for (QLineEdit *field : fields)
         field->setText(QStringLiteral("typed"));
 
-    const QList<QWidget *> expected = {form_->EdSqrt, form_->EdAE,   form_->Button1,
-                                       form_->EdCT,   form_->EdMath, form_->EdX};
+    const QList<QWidget *> expected = {form()->EdSqrt, form()->EdAE,   form()->Button1,
+                                       form()->EdCT,   form()->EdMath, form()->EdX};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -322,7 +279,7 @@ void MainWindowTest::runCommand() {
 
     QCOMPARE(Results(), results);
     QStringList shown;
-    for (const TMessageBox &box : std::as_const(boxes_)) {
+    for (const TMessageBox &box : std::as_const(window_->boxes)) {
         QCOMPARE(box.kind, TMessageKind::Information);
         QCOMPARE(box.title, Application->Title());
         shown.append(box.text);
@@ -350,7 +307,7 @@ void MainWindowTest::commaSeparator() {
     AnnounceRegionalSettings("de_DE.UTF-8");
     Run(x);
     QCOMPARE(Results(), results);
-    QVERIFY(boxes_.isEmpty());
+    QVERIFY(window_->boxes.isEmpty());
 }
 
 void MainWindowTest::separatorChangeWhileRunning() {
@@ -393,7 +350,7 @@ void MainWindowTest::keys() {
     QFETCH(int, key);
     QFETCH(bool, runs);
 
-    auto *target = form_->findChild<QWidget *>(focus);
+    auto *target = form()->findChild<QWidget *>(focus);
     target->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key(key));
@@ -414,33 +371,12 @@ void MainWindowTest::textTypedIntoResultFieldIsReplaced() {
     QFETCH(QString, x);
     QFETCH(QStringList, results);
 
-    for (QLineEdit *field : {form_->EdCT, form_->EdSqrt, form_->EdMath, form_->EdAE})
+    for (QLineEdit *field : {form()->EdCT, form()->EdSqrt, form()->EdMath, form()->EdAE})
         EnterText(field, QStringLiteral("typed"));
     QCOMPARE(Results(), QStringList({"typed", "typed", "typed", "typed"}));
 
     Run(x);
     QCOMPARE(Results(), results);
-}
-
-// How many draws of the generator lead from one state to the other.
-int DrawsBetween(std::uint64_t from, std::uint64_t to) {
-    const std::uint64_t saved = RandSeed();
-    SetRandSeed(from);
-    int draws = 0;
-    while (RandSeed() != to && draws < 100000) {
-        Random(127);
-        ++draws;
-    }
-    SetRandSeed(saved);
-    return draws;
-}
-
-bool AllSilver(const QImage &image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(192, 192, 192))
-                return false;
-    return true;
 }
 
 void MainWindowTest::pictureStep_data() {
@@ -471,30 +407,50 @@ void MainWindowTest::pictureStep() {
     QFETCH(int, boxes);
     QFETCH(bool, marked);
 
-    QCOMPARE(form_->Image1->Picture(), nullptr);
-    QCOMPARE(form_->Image1->width(), 521);
+    QCOMPARE(form()->Image1->Picture(), nullptr);
+    QCOMPARE(form()->Image1->width(), 521);
     const std::uint64_t before = RandSeed();
     Run(x);
-    QCOMPARE(form_->EdCT->text(), count);
-    QCOMPARE(boxes_.size(), boxes);
+    QCOMPARE(form()->EdCT->text(), count);
+    QCOMPARE(window_->boxes.size(), boxes);
 
-    const TBitmap *picture = form_->Image1->Picture();
+    const TBitmap *picture = form()->Image1->Picture();
     QVERIFY(picture != nullptr);
-    QCOMPARE(form_->Image1->size(), QSize(513, 513));
+    QCOMPARE(form()->Image1->size(), QSize(513, 513));
     QCOMPARE(QSize(picture->Width(), picture->Height()), QSize(513, 513));
     const int rectangles = DrawsBetween(before, RandSeed()) / 3;
     QCOMPARE(rectangles, count.isEmpty() ? 0 : count.toInt());
     QCOMPARE(!AllSilver(picture->Image()), marked);
 }
 
+// While the message box is open the picture still shows the previous run; the silver square of a
+// negative X comes only once the box is closed.
+void MainWindowTest::negativeXDrawsThePictureAfterTheBoxCloses() {
+    Run(QStringLiteral("4"));
+    QVERIFY(!AllSilver(form()->Image1->Picture()->Image()));
+    const QImage four = form()->Image1->Picture()->Image().copy();
+
+    QList<QImage> pictureWhileBoxOpen;
+    SetMessageBoxHandler([this, &pictureWhileBoxOpen](const TMessageBox &box) {
+        window_->boxes.append(box);
+        pictureWhileBoxOpen.append(form()->Image1->Picture()->Image().copy());
+    });
+    Run(QStringLiteral("-4"));
+
+    QCOMPARE(window_->boxes.size(), 1);
+    QCOMPARE(pictureWhileBoxOpen.size(), 1);
+    QCOMPARE(pictureWhileBoxOpen.front(), four);
+    QVERIFY(AllSilver(form()->Image1->Picture()->Image()));
+}
+
 void MainWindowTest::textThatIsNotANumberKeepsThePicture() {
     Run(QStringLiteral("4"));
-    const QImage drawn = form_->Image1->Picture()->Image().copy();
+    const QImage drawn = form()->Image1->Picture()->Image().copy();
     const std::uint64_t seed = RandSeed();
     for (const char *text : {"abc", "", "1e4933", "1,5"}) {
         Run(QString::fromLatin1(text));
         QCOMPARE(Results(), QStringList({"", "", "", ""}));
-        QCOMPARE(form_->Image1->Picture()->Image(), drawn);
+        QCOMPARE(form()->Image1->Picture()->Image(), drawn);
     }
     QCOMPARE(RandSeed(), seed);
 }
@@ -516,21 +472,21 @@ void MainWindowTest::exceptionLeavingHandler() {
 
     // A handler after the run command that throws once the run is over.
     TThrowingHandler handler{thrown};
-    const QMetaObject::Connection thrower = BindAfterRunCommand(form_.get(), handler);
+    const QMetaObject::Connection thrower = BindAfterRunCommand(form(), handler);
     Run(QStringLiteral("4"));
     disconnect(thrower);
 
-    QCOMPARE(boxes_.size(), 1);
-    QCOMPARE(boxes_.front().kind, TMessageKind::Error);
-    QCOMPARE(boxes_.front().title, Application->Title());
-    QCOMPARE(boxes_.front().text, text);
+    QCOMPARE(window_->boxes.size(), 1);
+    QCOMPARE(window_->boxes.front().kind, TMessageKind::Error);
+    QCOMPARE(window_->boxes.front().title, Application->Title());
+    QCOMPARE(window_->boxes.front().text, text);
     QCOMPARE(Results(), QStringList({"6", "2", "2", "0"}));
 
     // The window goes on: the button is up again, typing and the next run work.
-    QVERIFY(!form_->Button1->isDown());
+    QVERIFY(!form()->Button1->isDown());
     Run(QStringLiteral("2"));
     QCOMPARE(Results(), QStringList({"5", "1.4142135623731", "1.4142135623731", "0"}));
-    QCOMPARE(boxes_.size(), 1);
+    QCOMPARE(window_->boxes.size(), 1);
 }
 
 void MainWindowTest::realBoxClosesByKeyAndCopiesItsText_data() {
@@ -590,7 +546,7 @@ void MainWindowTest::realBoxClosesByKeyAndCopiesItsText() {
 
     TThrowingHandler handler{TThrown::FloatingPointError};
     const QMetaObject::Connection thrower =
-        errorBox ? BindAfterRunCommand(form_.get(), handler) : QMetaObject::Connection();
+        errorBox ? BindAfterRunCommand(form(), handler) : QMetaObject::Connection();
     Run(errorBox ? QStringLiteral("4") : QStringLiteral("-4"));
     disconnect(thrower);
     watcher.stop();
@@ -607,7 +563,7 @@ void MainWindowTest::realBoxClosesByKeyAndCopiesItsText() {
 
 // Last: the application's own event loop ends the test program's state for good.
 void MainWindowTest::runShowsMainWindowAndEndsWithZero() {
-    form_.reset();
+    window_.reset();
     QCOMPARE(Application->Title(), QStringLiteral("MainWindowTest"));
 
     Application->CreateForm(Form1);

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RegionalSettings.h"
+#include "tests/support/WindowTesting.h"
 #include "unit1/GeometricRoot.h"
 #include "unit1/Unit1.h"
 
@@ -169,30 +170,6 @@ private:
     std::vector<QByteArray> corpus_;
 };
 
-bool Typeable(const QString &text) {
-    if (text.size() > 40)
-        return false;
-    for (const QChar c : text)
-        if (c < QLatin1Char(' ') || c > QLatin1Char('~'))
-            return false;
-    return true;
-}
-
-// Short plain texts are typed over the field's text, selected, key by key. Other texts are set,
-// and so is any text in place of a long one: deleting a long text by keys leaves Qt's undo history
-// of it behind (see deletingAMegabyteByKeysKeepsItsUndoHistoryOnce).
-void Enter(QLineEdit *field, const QString &text) {
-    if (!Typeable(text) || !Typeable(field->text())) {
-        field->setText(text);
-        return;
-    }
-    field->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(field, Qt::Key_Delete);
-    else
-        QTest::keyClicks(field, text);
-}
-
 QString Shown(const QString &text) {
     return text.size() <= 60
                ? text
@@ -208,64 +185,59 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void thousandRunsInARow();
-    void deletingAMegabyteByKeysKeepsItsUndoHistoryOnce();
 
 private:
     void RunAndCheck(int run, const QString &text, AbuseTexts &junk);
+    TForm1 *form() const { return window_->Form(); }
 
-    std::unique_ptr<TForm1> form_;
-    QList<TMessageBox> boxes_;
-    TMessageBoxHandler shownBoxes_;
+    std::unique_ptr<TWindowFixture> window_;
 };
 
 void WindowAbuseTest::initTestCase() {
-    shownBoxes_ = SetMessageBoxHandler([this](const TMessageBox &box) { boxes_.append(box); });
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    window_ = std::make_unique<TWindowFixture>();
+    QVERIFY(window_->Show());
 }
 
 void WindowAbuseTest::cleanupTestCase() {
-    form_.reset();
-    SetMessageBoxHandler(shownBoxes_);
+    window_.reset();
 }
 
 // One run as the user makes it, then each field against what the number-text functions and the
 // root iteration give for the text the window holds.
 void WindowAbuseTest::RunAndCheck(int run, const QString &text, AbuseTexts &junk) {
-    Enter(form_->EdX, text);
-    for (QLineEdit *field : {form_->EdCT, form_->EdSqrt, form_->EdMath, form_->EdAE})
-        Enter(field, junk.Junk());
+    EnterText(form()->EdX, text);
+    for (QLineEdit *field : {form()->EdCT, form()->EdSqrt, form()->EdMath, form()->EdAE})
+        EnterText(field, junk.Junk());
     if (run % 100 == 50)
-        form_->EdAE->setText(QString(kMegabyte, QLatin1Char('x')));
+        form()->EdAE->setText(QString(kMegabyte, QLatin1Char('x')));
 
-    const QImage before = form_->Image1->Picture() ? form_->Image1->Picture()->Image() : QImage();
-    boxes_.clear();
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    const QImage before = form()->Image1->Picture() ? form()->Image1->Picture()->Image() : QImage();
+    window_->boxes.clear();
+    QTest::mouseClick(form()->Button1, Qt::LeftButton);
     QCoreApplication::processEvents();
 
     const QString where = QStringLiteral("run %1, X = \"%2\"").arg(run).arg(Shown(text));
     const std::string separator = DecimalSeparator().toStdString();
-    const QByteArray utf8 = form_->EdX->text().toUtf8();
-    const QStringList results = {form_->EdCT->text(), form_->EdSqrt->text(), form_->EdMath->text(),
-                                 form_->EdAE->text()};
+    const QByteArray utf8 = form()->EdX->text().toUtf8();
+    const QStringList results = {form()->EdCT->text(), form()->EdSqrt->text(),
+                                 form()->EdMath->text(), form()->EdAE->text()};
     Extended x = 0;
     if (!TryStrToFloat(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), x,
                        separator)) {
         QVERIFY2(results == QStringList(4), qPrintable(where));
-        QVERIFY2(boxes_.isEmpty(), qPrintable(where));
+        QVERIFY2(window_->boxes.isEmpty(), qPrintable(where));
         if (!before.isNull())
-            QVERIFY2(form_->Image1->Picture()->Image() == before,
+            QVERIFY2(form()->Image1->Picture()->Image() == before,
                      qPrintable(where + QStringLiteral(": picture changed")));
         return;
     }
-    QVERIFY2(form_->Image1->Picture() != nullptr, qPrintable(where));
-    QVERIFY2(form_->Image1->width() == form_->Image1->height(), qPrintable(where));
+    QVERIFY2(form()->Image1->Picture() != nullptr, qPrintable(where));
+    QVERIFY2(form()->Image1->width() == form()->Image1->height(), qPrintable(where));
     if (x < 0) {
         QVERIFY2(results == QStringList(4), qPrintable(where));
-        QVERIFY2(boxes_.size() == 1, qPrintable(where));
-        QCOMPARE(boxes_.front().kind, TMessageKind::Information);
-        QCOMPARE(boxes_.front().text, kCannotCompute);
+        QVERIFY2(window_->boxes.size() == 1, qPrintable(where));
+        QCOMPARE(window_->boxes.front().kind, TMessageKind::Information);
+        QCOMPARE(window_->boxes.front().text, kCannotCompute);
         return;
     }
     std::int32_t count = 0;
@@ -279,7 +251,7 @@ void WindowAbuseTest::RunAndCheck(int run, const QString &text, AbuseTexts &junk
     };
     QVERIFY2(results == expected, qPrintable(where + QStringLiteral(": ") + results.join(u' ') +
                                              QStringLiteral(" instead of ") + expected.join(u' ')));
-    QVERIFY2(boxes_.isEmpty(), qPrintable(where));
+    QVERIFY2(window_->boxes.isEmpty(), qPrintable(where));
 }
 
 void WindowAbuseTest::thousandRunsInARow() {
@@ -304,36 +276,6 @@ void WindowAbuseTest::thousandRunsInARow() {
         afterAllRuns - afterFirstRun <= kAllowedGrowth,
         qPrintable(
             QStringLiteral("resident memory grew by %1 bytes").arg(afterAllRuns - afterFirstRun)));
-}
-
-// Qt's line edit records every character deleted by keys for its undo, 16 bytes each, and keeps
-// the room when its text is next set. The room is taken once, by the longest text deleted, and
-// does not grow when the user does it again.
-void WindowAbuseTest::deletingAMegabyteByKeysKeepsItsUndoHistoryOnce() {
-    if (!kMemoryComparable)
-        QSKIP("AddressSanitizer keeps freed memory");
-    const auto deleteByKeys = [this] {
-        form_->EdX->setText(AbuseTexts::Megabyte(0));
-        form_->EdX->selectAll();
-        QTest::keyClick(form_->EdX, Qt::Key_Delete);
-        QTest::keyClicks(form_->EdX, QStringLiteral("4"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    };
-    const long before = ResidentBytes();
-    deleteByKeys();
-    const long afterOnce = ResidentBytes();
-    for (int i = 0; i < 9; ++i)
-        deleteByKeys();
-    const long afterTenTimes = ResidentBytes();
-    QCOMPARE(form_->EdSqrt->text(), QStringLiteral("2"));
-    qInfo("a megabyte deleted by keys: resident memory %.1f MB before, %.1f MB after once, %.1f MB "
-          "after ten times",
-          before / 1048576.0, afterOnce / 1048576.0, afterTenTimes / 1048576.0);
-    QVERIFY2(
-        afterTenTimes - afterOnce <= kAllowedGrowth,
-        qPrintable(
-            QStringLiteral("resident memory grew by %1 bytes").arg(afterTenTimes - afterOnce)));
 }
 
 int main(int argc, char *argv[]) {

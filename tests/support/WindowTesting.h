@@ -1,0 +1,52 @@
+// The main window as the window tests meet it: opened and active, its message boxes recorded
+// instead of shown, and texts entered into its fields as a user enters them.
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "unit1/Unit1.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLineEdit;
+
+// A short text of printable ASCII characters, which keys can type.
+bool Typeable(const QString &text);
+
+// Selects the field's text and types over it. A text keys cannot type is set instead, and so is
+// any text in place of one keys could not have typed: deleting a long text by keys would leave
+// Qt's undo history of it behind.
+void EnterText(QLineEdit *field, const QString &text);
+
+// Sets the regional settings and announces the change to the running program, as the system does.
+void AnnounceRegionalSettings(const char *localeName);
+
+// The main window while the fixture lives, with every box recorded in `boxes`.
+class TWindowFixture {
+public:
+    TWindowFixture();
+    ~TWindowFixture();
+    TWindowFixture(const TWindowFixture &) = delete;
+    TWindowFixture &operator=(const TWindowFixture &) = delete;
+
+    // Shows the window and waits until it is the active window; false if it never became so.
+    [[nodiscard]] bool Show();
+
+    TForm1 *Form() const { return form_.get(); }
+    TForm1 *operator->() const { return form_.get(); }
+
+    // Enters the text into EdX and clicks Button1.
+    void Run(const QString &x);
+
+    // The four result fields: EdCT, EdSqrt, EdMath, EdAE.
+    QStringList Results() const;
+
+    QList<TMessageBox> boxes;
+
+private:
+    TMessageBoxHandler shownBoxes_;
+    std::unique_ptr<TForm1> form_;
+};
