@@ -186,8 +186,9 @@ void PaintPlot(QPainter &painter, const TPlotGeometry &plot, int firstRow, int s
             lines.append(QLineF(x, column.yTop + 0.5, x, column.yBottom + 0.5));
         previous = &column;
     }
+    // Square caps: round ones cost most of a paint at 8199 rows and look the same at this width.
     painter.setPen(
-        QPen(TConvergencePlot::CurveColour(), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen(TConvergencePlot::CurveColour(), 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawLines(lines);
     // Rows far enough apart are dots, so each step can be counted.
     if (plot.RowCount() > 1 && plot.XOfRow(1) - plot.XOfRow(0) >= 8) {
