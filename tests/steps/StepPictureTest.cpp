@@ -2,12 +2,13 @@
 // picture equals the frame the run itself showed right after that row's rectangle, pixel for
 // pixel, and the random generator is never drawn from.
 #include "steps/StepPicture.h"
+#include "FilmedRun.h"
 #include "platform/Random.h"
 #include "steps/RunRecord.h"
+#include "tests/support/PictureTesting.h"
 #include "unit1/IterationPicture.h"
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -15,76 +16,6 @@
 #include <random>
 
 namespace {
-
-// An image control that keeps its picture as it was at every paint: during a run, exactly the
-// frames the user saw, one per repaint.
-class TFilmingImage : public TImage {
-public:
-    using TImage::TImage;
-    QList<QImage> frames;
-    int paints = 0;
-
-protected:
-    void paintEvent(QPaintEvent *event) override {
-        ++paints;
-        if (Picture() != nullptr)
-            frames.append(Picture()->Image().copy());
-        TImage::paintEvent(event);
-    }
-};
-
-// The window with the control where the main window has it, shown and drawn once.
-struct TFilmedRun {
-    QWidget window;
-    TFilmingImage *image = new TFilmingImage(&window); // owned by the window
-    TRunRecord record;
-
-    TFilmedRun() {
-        window.resize(555, 657);
-        image->setGeometry(16, 120, 521, 513);
-        window.show();
-    }
-    bool Draw(Extended X) {
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        DrawIterations(image, 3); // a picture before, so that the run is seen to replace it
-        QCoreApplication::processEvents();
-        image->frames.clear();
-        DrawIterations(image, X, &record);
-        return true;
-    }
-};
-
-QImage Silver(int side) {
-    QImage picture(side, side, QImage::Format_RGB32);
-    picture.fill(ColorToRgb(clSilver));
-    return picture;
-}
-
-// The frame the run showed right after row k's rectangle: the last repaint at or before it. The
-// first rectangle's repaint shows the silver fill too; after it, only rectangles that leave
-// pixels repaint. A run that draws no rectangle repaints nothing: its picture is plain silver.
-QImage FrameOfRow(const TFilmedRun &run, int row) {
-    int frame = -1;
-    for (int drawn = 0; drawn <= std::min(row, run.record.LastRow() - 1); ++drawn)
-        if (drawn == 0 || (run.record.Row(drawn).X2 > 0 && run.record.Row(drawn).Y2 > 0))
-            ++frame;
-    return frame < 0 ? Silver(run.record.Side()) : run.image->frames[frame];
-}
-
-QString FirstDifference(const QImage &actual, const QImage &expected) {
-    if (actual.size() != expected.size())
-        return QStringLiteral("size differs");
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x)
-            if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'))
-                    .arg(expected.pixel(x, y) & 0xFFFFFF, 6, 16, QChar('0'));
-    return {};
-}
 
 enum class TOrder { Forward, Backward, Shuffled, EndsAlternately };
 
@@ -210,7 +141,7 @@ void StepPictureTest::everyRowInAnyOrder() {
         for (const int row : Rows(run.record.RowCount(), order)) {
             picture.ShowRow(row);
             const QString difference =
-                FirstDifference(run.image->Picture()->Image(), FrameOfRow(run, row));
+                FirstDifference(run.image->Picture()->Image(), run.FrameOfRow(row));
             QVERIFY2(difference.isEmpty(),
                      qPrintable(QStringLiteral("row %1: ").arg(row) + difference));
         }
@@ -244,8 +175,7 @@ void StepPictureTest::theScreenShowsTheRow() {
         picture.ShowRow(row);
         QVERIFY(run.image->paints > paintsBefore);
         const QImage shown = run.image->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QString difference =
-            FirstDifference(shown.copy(0, 0, 513, 513), FrameOfRow(run, row));
+        const QString difference = FirstDifference(shown.copy(0, 0, 513, 513), run.FrameOfRow(row));
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("row %1: ").arg(row) + difference));
     }

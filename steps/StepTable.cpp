@@ -1,0 +1,62 @@
+#include "StepTable.h"
+
+#include "steps/StepTableModel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+TStepTable::TStepTable(QWidget *parent) : QTableView(parent), menu_(new QMenu(this)) {
+    QAction *copy = menu_->addAction(QStringLiteral("Копировать"));
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &TStepTable::CopySelection);
+}
+
+QList<int> TStepTable::SelectedRows() const {
+    QList<int> rows;
+    if (selectionModel() == nullptr)
+        return rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TStepTable::CopySelection() {
+    const auto *steps = qobject_cast<const TStepTableModel *>(model());
+    const QList<int> rows = SelectedRows();
+    if (steps == nullptr || rows.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(steps->TabSeparated(rows));
+}
+
+// A table's Home and End go to the first and last column of the row; here the rows are the steps,
+// so they go to the first and the last step.
+QModelIndex TStepTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if ((action == MoveHome || action == MoveEnd) && model() != nullptr &&
+        model()->rowCount() > 0) {
+        const int column = std::max(currentIndex().column(), 0);
+        return model()->index(action == MoveHome ? 0 : model()->rowCount() - 1, column);
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+// Qt's own Ctrl+C copies a single cell; the steps are copied whole.
+void TStepTable::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TStepTable::contextMenuEvent(QContextMenuEvent *event) {
+    menu_->popup(event->globalPos());
+    event->accept();
+}

@@ -1,0 +1,31 @@
+// The step window's table: rows selected whole, Home and End to the first and last row, and the
+// selected rows copied as tab-separated text (Ctrl+C, or "Копировать" in its context menu).
+#pragma once
+
+#include <QList>
+#include <QMenu>
+#include <QTableView>
+
+class TStepTable : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit TStepTable(QWidget *parent = nullptr);
+
+    // The selected rows, in order.
+    QList<int> SelectedRows() const;
+
+    // Puts the selected rows, the header line first, onto the clipboard as tab-separated text.
+    void CopySelection();
+
+    // The context menu, shown at the pointer (not modal, so a test can pick its entries).
+    QMenu *ContextMenu() const { return menu_; }
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QMenu *menu_;
+};

@@ -1,0 +1,360 @@
+// Tests of the step window driven with keys and clicks: the selected row and the main window's
+// picture move together, the title and table follow a new run, copying, playing (which never
+// draws from the generator), and the finished picture back when the window closes.
+#include "steps/StepWindow.h"
+#include "FilmedRun.h"
+#include "platform/Random.h"
+#include "platform/RegionalSettings.h"
+#include "tests/support/PictureTesting.h"
+#include "unit1/IterationPicture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The table's rows from the top down, as the clipboard holds them: header line first.
+QStringList CopiedLines() {
+    QString text = QGuiApplication::clipboard()->text();
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+// A window over another counts as active with its owner too; this waits for the window itself.
+bool BecomesTheActiveWindow(QWidget *window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 10000);
+}
+
+} // namespace
+
+class StepWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnTheLastRowWithTheTableFocused();
+    void keysMoveTheRowAndThePicture_data();
+    void keysMoveTheRowAndThePicture();
+    void everyRowByKeysShowsItsFrame();
+    void plotPicksTheRow();
+    void copiesTheSelectedRows();
+    void contextMenuCopies();
+    void playsToTheLastRowWithoutTheGenerator();
+    void playingStops_data();
+    void playingStops();
+    void closingPutsTheFinishedPictureBack();
+    void aSecondOpenBringsItToTheFront();
+    void aNewRunRefreshesTheWindow();
+    void accessibleNames();
+    void opensBeforeAnyRun();
+
+private:
+    void Open(Extended X);
+
+    std::unique_ptr<TFilmedRun> run_;
+    TStepWindow *window_ = nullptr; // owned by the run's window
+};
+
+void StepWindowTest::init() {
+    run_ = std::make_unique<TFilmedRun>();
+}
+
+void StepWindowTest::cleanup() {
+    window_ = nullptr;
+    run_.reset();
+}
+
+void StepWindowTest::Open(Extended X) {
+    QVERIFY(run_->Draw(X));
+    window_ = new TStepWindow(run_->image, &run_->record, &run_->window);
+    window_->Open();
+    QVERIFY(BecomesTheActiveWindow(window_));
+}
+
+void StepWindowTest::opensOnTheLastRowWithTheTableFocused() {
+    Open(2);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = 2"));
+    QVERIFY(window_->isWindow());
+    QVERIFY(!window_->isModal());
+    QCOMPARE(window_->Table->model()->rowCount(), 6);
+    QCOMPARE(window_->CurrentRow(), 5);
+    QCOMPARE(window_->Table->SelectedRows(), QList<int>({5}));
+    QCOMPARE(QApplication::focusWidget(), window_->Table);
+    QCOMPARE(window_->Plot->SelectedRow(), 5);
+    QCOMPARE(run_->image->Picture()->Image(), run_->image->frames.last());
+    QStringList headers;
+    for (int column = 0; column < 7; ++column)
+        headers.append(window_->Table->model()->headerData(column, Qt::Horizontal).toString());
+    QCOMPARE(headers, QStringList({"Шаг", "P", "Q", "P − Q", "(P + Q)/2 − √X", "Верных цифр",
+                                   "Прямоугольник"}));
+    QVERIFY(window_->Table->verticalHeader()->isHidden());
+}
+
+void StepWindowTest::keysMoveTheRowAndThePicture_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("Home goes to row 0, not to the first column") << 3 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End goes to row n, not to the last column") << 3 << int(Qt::Key_End) << 503;
+    QTest::newRow("Down") << 3 << int(Qt::Key_Down) << 4;
+    QTest::newRow("Up") << 3 << int(Qt::Key_Up) << 2;
+    QTest::newRow("Up at row 0 stays") << 0 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Down at row n stays") << 503 << int(Qt::Key_Down) << 503;
+    QTest::newRow("PageDown moves down a page") << 3 << int(Qt::Key_PageDown) << -1;
+    QTest::newRow("PageUp moves up a page") << 400 << int(Qt::Key_PageUp) << -2;
+}
+
+// X = 1e300: 504 rows, more than a page.
+void StepWindowTest::keysMoveTheRowAndThePicture() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    Open(1e300L);
+    QCOMPARE(window_->Model()->rowCount(), 504);
+    window_->SelectRow(from);
+    const int column = 2;
+    window_->Table->setCurrentIndex(window_->Model()->index(from, column));
+    QTest::keyClick(window_->Table, Qt::Key(key));
+    const int row = window_->CurrentRow();
+    if (to == -1)
+        QVERIFY2(row > from + 5, qPrintable(QString::number(row)));
+    else if (to == -2)
+        QVERIFY2(row < from - 5, qPrintable(QString::number(row)));
+    else
+        QCOMPARE(row, to);
+    QCOMPARE(window_->Table->currentIndex().column(), column);
+    QCOMPARE(window_->Table->SelectedRows(), QList<int>({row}));
+    QCOMPARE(window_->Plot->SelectedRow(), row);
+    const QString difference =
+        FirstDifference(run_->image->Picture()->Image(), run_->FrameOfRow(row));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Up from the end to the start and Down back: every row's frame of X = 100 on the way, and the
+// generator never drawn from.
+void StepWindowTest::everyRowByKeysShowsItsFrame() {
+    Open(100);
+    const std::uint64_t seed = RandSeed();
+    for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down}) {
+        for (int step = 0; step < 8; ++step) {
+            QTest::keyClick(window_->Table, key);
+            const int row = window_->CurrentRow();
+            const QString difference = FirstDifference(run_->image->Picture()->Image(),
+                                                       run_->image->frames[std::min(row, 7)]);
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QStringLiteral("row %1: ").arg(row) + difference));
+        }
+        QCOMPARE(window_->CurrentRow(), key == Qt::Key_Up ? 0 : 8);
+    }
+    QCOMPARE(RandSeed(), seed);
+}
+
+void StepWindowTest::plotPicksTheRow() {
+    Open(4);
+    emit window_->Plot->rowPicked(2);
+    QCOMPARE(window_->CurrentRow(), 2);
+    QCOMPARE(window_->Plot->SelectedRow(), 2);
+    QCOMPARE(run_->image->Picture()->Image(), run_->FrameOfRow(2));
+}
+
+// Ctrl+C copies the selected rows with the header line; Ctrl+A selects every row.
+void StepWindowTest::copiesTheSelectedRows() {
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    ReadRegionalSettings();
+    Open(2);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window_->Table, Qt::Key_Home);
+    QTest::keyClick(window_->Table, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(window_->Table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = CopiedLines();
+    qputenv("LC_ALL", "C");
+    ReadRegionalSettings();
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0],
+             QStringLiteral("Шаг\tP\tQ\tP − Q\t(P + Q)/2 − √X\tВерных цифр\tПрямоугольник"));
+    QCOMPARE(lines[1], QStringLiteral("0\t1\t2\t-1\t0,085786437626904951236\t1,2\t513 × 256"));
+    QVERIFY(lines[2].startsWith(QStringLiteral("1\t1,5\t1,3333333333333333334\t")));
+
+    QTest::keyClick(window_->Table, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(window_->Table->SelectedRows(), QList<int>({0, 1, 2, 3, 4, 5}));
+    QTest::keyClick(window_->Table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(CopiedLines().size(), 7);
+    QCOMPARE(CopiedLines().last().section(QLatin1Char('\t'), 0, 0), QStringLiteral("5"));
+}
+
+void StepWindowTest::contextMenuCopies() {
+    Open(4);
+    QGuiApplication::clipboard()->clear();
+    QWidget *viewport = window_->Table->viewport();
+    const QPoint at(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    QMenu *menu = window_->Table->ContextMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction *copy = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QStringLiteral("Копировать"))
+            copy = action;
+    QVERIFY(copy != nullptr);
+    copy->trigger();
+    menu->hide();
+    const QStringList lines = CopiedLines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[1].startsWith(QStringLiteral("6\t2\t2\t0\t0\tвсе\t")));
+}
+
+// The button plays from the selected row to the last, one row per tick, showing each row's frame;
+// from the last row it starts again at the first.
+void StepWindowTest::playsToTheLastRowWithoutTheGenerator() {
+    Open(2);
+    const std::uint64_t seed = RandSeed();
+    QList<int> rows;
+    QList<bool> framesMatch;
+    connect(window_->Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [&](const QModelIndex &current) {
+                rows.append(current.row());
+                framesMatch.append(run_->image->Picture()->Image() ==
+                                   run_->FrameOfRow(current.row()));
+            });
+    QTest::mouseClick(window_->PlayButton, Qt::LeftButton);
+    QVERIFY(window_->Playing());
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->Playing(), 30000);
+    QCOMPARE(rows, QList<int>({0, 1, 2, 3, 4, 5}));
+    QCOMPARE(framesMatch, QList<bool>(6, true));
+    QCOMPARE(RandSeed(), seed);
+
+    rows.clear();
+    window_->SelectRow(3);
+    rows.clear();
+    window_->PlayButton->setFocus();
+    QTest::keyClick(window_->PlayButton, Qt::Key_Space);
+    QVERIFY(window_->Playing());
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->Playing(), 30000);
+    QCOMPARE(rows, QList<int>({4, 5}));
+    QCOMPARE(RandSeed(), seed);
+}
+
+void StepWindowTest::playingStops_data() {
+    QTest::addColumn<QString>("by");
+    QTest::newRow("a key in the table") << "key";
+    QTest::newRow("a click in the table") << "click";
+    QTest::newRow("the button clicked again") << "button";
+    QTest::newRow("a new run") << "run";
+    QTest::newRow("closing the window") << "close";
+}
+
+void StepWindowTest::playingStops() {
+    QFETCH(QString, by);
+    Open(1e300L);
+    window_->SelectRow(0);
+    window_->Play();
+    QVERIFY(window_->Playing());
+    if (by == "key") {
+        QTest::keyClick(window_->Table, Qt::Key_Shift);
+    } else if (by == "click") {
+        QTest::mouseClick(window_->Table->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    } else if (by == "button") {
+        QTest::mouseClick(window_->PlayButton, Qt::LeftButton);
+    } else if (by == "run") {
+        DrawIterations(run_->image, 2, &run_->record);
+        window_->RunChanged();
+    } else {
+        window_->close();
+    }
+    QVERIFY(!window_->Playing());
+}
+
+void StepWindowTest::closingPutsTheFinishedPictureBack() {
+    Open(4);
+    const QImage finished = run_->image->frames.last();
+    QTest::keyClick(window_->Table, Qt::Key_Home);
+    QCOMPARE(run_->image->Picture()->Image(), run_->FrameOfRow(0));
+    QVERIFY(run_->image->Picture()->Image() != finished);
+    window_->close();
+    QCOMPARE(run_->image->Picture()->Image(), finished);
+    QCOMPARE(
+        run_->image->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 513, 513),
+        finished);
+
+    // Opened again, it starts from the finished picture's row.
+    window_->Open();
+    QVERIFY(BecomesTheActiveWindow(window_));
+    QCOMPARE(window_->CurrentRow(), 6);
+    QCOMPARE(QApplication::focusWidget(), window_->Table);
+}
+
+void StepWindowTest::aSecondOpenBringsItToTheFront() {
+    Open(4);
+    QTest::keyClick(window_->Table, Qt::Key_Up);
+    run_->window.activateWindow();
+    QVERIFY(BecomesTheActiveWindow(&run_->window));
+    window_->Open();
+    QVERIFY(BecomesTheActiveWindow(window_));
+    QCOMPARE(window_->CurrentRow(), 5);
+    QCOMPARE(run_->image->Picture()->Image(), run_->FrameOfRow(5));
+}
+
+// The window always describes the picture: a new run, open or closed, gives it the new rows.
+void StepWindowTest::aNewRunRefreshesTheWindow() {
+    Open(4);
+    QTest::keyClick(window_->Table, Qt::Key_Home);
+    run_->image->frames.clear();
+    DrawIterations(run_->image, 100, &run_->record);
+    window_->RunChanged();
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = 100"));
+    QCOMPARE(window_->Model()->rowCount(), 9);
+    QCOMPARE(window_->CurrentRow(), 8);
+    QCOMPARE(window_->Plot->SelectedRow(), 8);
+    QCOMPARE(run_->image->Picture()->Image(), run_->image->frames.last());
+    QTest::keyClick(window_->Table, Qt::Key_Home);
+    QCOMPARE(run_->image->Picture()->Image(), run_->image->frames.first());
+
+    window_->close();
+    DrawIterations(run_->image, -4, &run_->record);
+    window_->RunChanged();
+    window_->Open();
+    QVERIFY(BecomesTheActiveWindow(window_));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = -4"));
+    QCOMPARE(window_->Model()->rowCount(), 1);
+    QCOMPARE(window_->CurrentRow(), 0);
+}
+
+void StepWindowTest::accessibleNames() {
+    Open(1e4932L);
+    QCOMPARE(window_->Table->accessibleName(), QStringLiteral("Шаги итерации"));
+    QCOMPARE(window_->Plot->accessibleName(), QStringLiteral("График сходимости"));
+    QCOMPARE(window_->PlayButton->accessibleName(), QStringLiteral("Показать по шагам"));
+    QVERIFY(!window_->Plot->accessibleDescription().isEmpty());
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(window_->Table);
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Шаги итерации"));
+}
+
+void StepWindowTest::opensBeforeAnyRun() {
+    TRunRecord none;
+    TImage image;
+    TStepWindow window(&image, &none);
+    window.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Шаги итерации"));
+    QCOMPARE(window.Model()->rowCount(), 0);
+    QCOMPARE(window.CurrentRow(), -1);
+    window.Play();
+    QVERIFY(!window.Playing());
+    QCOMPARE(image.Picture(), nullptr);
+}
+
+QTEST_MAIN(StepWindowTest)
+#include "StepWindowTest.moc"
