@@ -92,10 +92,9 @@ bool WithinFifteenDigitRounding(const PlainNumber &written, Extended magnitude) 
     const std::int64_t c = written.exponent - padding;
     constexpr std::uint64_t kPowerOfTen = 100'000'000'000'000;
     // 0.4995 u = 999 × 5 × 10^(c - 4), 0.5005 u = 1001 × 5 × 10^(c - 4).
-    const ExactValue upper{BigNatural((2000 * d + 999) * 5), 0, c - 4};
-    const ExactValue lower = d == kPowerOfTen
-                                 ? ExactValue{BigNatural((20000 * d - 1001) * 5), 0, c - 5}
-                                 : ExactValue{BigNatural((2000 * d - 1001) * 5), 0, c - 4};
+    const ExactValue upper = Scaled((2000 * d + 999) * 5, 0, c - 4);
+    const ExactValue lower = d == kPowerOfTen ? Scaled((20000 * d - 1001) * 5, 0, c - 5)
+                                              : Scaled((2000 * d - 1001) * 5, 0, c - 4);
     const ExactValue value = ExactMagnitude(magnitude);
     return Compare(value, lower) >= 0 && Compare(value, upper) < 0;
 }

@@ -1,10 +1,7 @@
-// Exact comparisons: both sides are scaled to naturals with a common power of 2 and of 10, after a
-// cheap look at their orders of magnitude has failed to tell them apart.
 #include "tests/support/ExactValue.h"
 
-#include <algorithm>
 #include <cmath>
-#include <optional>
+#include <cstdlib>
 
 namespace {
 
@@ -12,30 +9,10 @@ namespace {
 constexpr std::int64_t kLowestExponent = -16445;
 constexpr std::uint64_t kImplicitBit = std::uint64_t{1} << 63;
 
-// log2 of a non-zero value lies in [Low, Low + 1).
-double Log2Low(const ExactValue &v) {
-    constexpr double kLog2Of10 = 3.321928094887362347870319429489390175864831393;
-    return static_cast<double>(v.n.BitLength() - 1 + v.binaryExponent) +
-           static_cast<double>(v.decimalExponent) * kLog2Of10;
-}
-
-// Decided from the orders of magnitude alone when they lie far enough apart.
-std::optional<int> RoughCompare(const ExactValue &a, const ExactValue &b) {
-    if (a.n.IsZero() || b.n.IsZero())
-        return a.n.IsZero() == b.n.IsZero() ? 0 : (a.n.IsZero() ? -1 : 1);
-    const double difference = Log2Low(a) - Log2Low(b);
-    if (difference > 2)
-        return 1;
-    if (difference < -2)
-        return -1;
-    return std::nullopt;
-}
-
-BigNatural Scaled(const ExactValue &v, std::int64_t binaryBase, std::int64_t decimalBase) {
-    BigNatural n = v.n;
-    n.MultiplyByPowerOfTen(v.decimalExponent - decimalBase);
-    n.ShiftLeft(v.binaryExponent - binaryBase);
-    return n;
+mpz_class Natural(std::uint64_t n) {
+    mpz_class z;
+    mpz_import(z.get_mpz_t(), 1, 1, sizeof n, 0, 0, &n);
+    return z;
 }
 
 // value = significand × 2^exponent with the exponent no lower than that of the subnormals.
@@ -56,29 +33,43 @@ BinaryParts Decompose(Extended magnitude) {
     return parts;
 }
 
-// (2k ± 1) × 2^(exponent - 1): the midpoint to a neighbour one unit away.
+// The midpoint between k × 2^exponent and its neighbour one unit above or below.
 ExactValue Midpoint(std::uint64_t k, bool above, std::int64_t exponent) {
-    ExactValue v{BigNatural(above ? k : k - 1), exponent - 1, 0};
-    v.n.ShiftLeft(1);
-    v.n.Add(1);
-    return v;
+    const ExactValue half = Scaled(1, exponent - 1);
+    if (above)
+        return Scaled(k, exponent) + half;
+    return Scaled(k, exponent) - half;
 }
 
 } // namespace
 
+ExactValue Scaled(std::uint64_t n, std::int64_t binaryExponent, std::int64_t decimalExponent) {
+    ExactValue value(Natural(n));
+    if (binaryExponent >= 0)
+        mpq_mul_2exp(value.get_mpq_t(), value.get_mpq_t(),
+                     static_cast<mp_bitcnt_t>(binaryExponent));
+    else
+        mpq_div_2exp(value.get_mpq_t(), value.get_mpq_t(),
+                     static_cast<mp_bitcnt_t>(-binaryExponent));
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::llabs(decimalExponent)));
+    if (decimalExponent >= 0)
+        value *= power;
+    else
+        value /= power;
+    return value;
+}
+
 int Compare(const ExactValue &a, const ExactValue &b) {
-    if (const std::optional<int> rough = RoughCompare(a, b))
-        return *rough;
-    const std::int64_t binaryBase = std::min(a.binaryExponent, b.binaryExponent);
-    const std::int64_t decimalBase = std::min(a.decimalExponent, b.decimalExponent);
-    return Compare(Scaled(a, binaryBase, decimalBase), Scaled(b, binaryBase, decimalBase));
+    const int order = cmp(a, b);
+    return (order > 0) - (order < 0);
 }
 
 ExactValue ExactMagnitude(Extended value) {
     if (value == 0)
-        return ExactValue{};
+        return 0;
     const BinaryParts parts = Decompose(std::fabs(value));
-    return ExactValue{BigNatural(parts.significand), parts.exponent, 0};
+    return Scaled(parts.significand, parts.exponent);
 }
 
 ExactValue OverflowThreshold() {
@@ -87,7 +78,7 @@ ExactValue OverflowThreshold() {
 
 bool IsNearestExtended(const ExactValue &decimal, Extended magnitude) {
     if (magnitude == 0)
-        return Compare(decimal, ExactValue{BigNatural(1), kLowestExponent - 1, 0}) <= 0;
+        return decimal <= Scaled(1, kLowestExponent - 1);
     const BinaryParts parts = Decompose(magnitude);
     const ExactValue above = Midpoint(parts.significand, true, parts.exponent);
     // Just above a power of two the neighbour below lies half as far away.
@@ -95,11 +86,9 @@ bool IsNearestExtended(const ExactValue &decimal, Extended magnitude) {
         parts.significand == kImplicitBit && parts.exponent > kLowestExponent;
     const ExactValue below = gapHalvesBelow ? Midpoint(~std::uint64_t{0}, true, parts.exponent - 1)
                                             : Midpoint(parts.significand, false, parts.exponent);
-    const int toBelow = Compare(decimal, below);
-    const int toAbove = Compare(decimal, above);
-    if (toBelow < 0 || toAbove > 0)
+    if (decimal < below || decimal > above)
         return false;
-    if (toBelow == 0 || toAbove == 0)
+    if (decimal == below || decimal == above)
         return parts.significand % 2 == 0;
     return true;
 }

@@ -1,17 +1,17 @@
-// Exact non-negative numbers n × 2^b × 10^a, for telling whether an Extended is the one nearest to
-// a decimal number without trusting any conversion routine.
+// Exact rational numbers, for telling whether an Extended is the one nearest to a decimal number
+// without trusting any conversion routine.
 #pragma once
 
 #include "platform/Extended.h"
-#include "tests/support/BigNatural.h"
+
+#include <gmpxx.h>
 
 #include <cstdint>
 
-struct ExactValue {
-    BigNatural n;
-    std::int64_t binaryExponent = 0;
-    std::int64_t decimalExponent = 0;
-};
+using ExactValue = mpq_class;
+
+// n × 2^binaryExponent × 10^decimalExponent.
+ExactValue Scaled(std::uint64_t n, std::int64_t binaryExponent, std::int64_t decimalExponent = 0);
 
 // -1, 0 or 1.
 int Compare(const ExactValue &a, const ExactValue &b);

@@ -141,5 +141,8 @@ std::optional<PlainNumber> ReadPlainNumber(std::string_view text, std::string_vi
 }
 
 ExactValue Magnitude(const PlainNumber &number) {
-    return ExactValue{BigNatural::FromDecimalDigits(number.digits), 0, number.exponent};
+    if (number.digits.empty())
+        return 0;
+    ExactValue value(mpz_class(number.digits, 10));
+    return value * Scaled(1, 0, number.exponent);
 }

@@ -79,7 +79,7 @@ ExactValue Decimal(const std::string &text) {
 }
 
 ExactValue Binary(std::uint64_t n, std::int64_t exponent) {
-    return ExactValue{BigNatural(n), exponent, 0};
+    return Scaled(n, exponent);
 }
 
 // 1 + 2^-64 written out: the midpoint between 1 and the next Extended above it.
@@ -87,15 +87,13 @@ const std::string kMidpointAboveOne =
     "1.0000000000000000000542101086242752217003726400434970855712890625";
 
 TEST(ExactValue, ComparesAcrossBasesExactly) {
-    ExactValue midpoint = Binary(std::uint64_t{1} << 63, -64);
-    midpoint.n.ShiftLeft(1);
-    midpoint.n.Add(1);
+    const ExactValue midpoint = Binary(1, 0) + Binary(1, -64);
     EXPECT_EQ(Compare(Decimal(kMidpointAboveOne), midpoint), 0);
     EXPECT_LT(Compare(Decimal(kMidpointAboveOne), Binary((std::uint64_t{1} << 63) + 1, -63)), 0);
     EXPECT_LT(Compare(Decimal("0.1"), Binary(0xcccccccccccccccd, -67)), 0);
     EXPECT_GT(Compare(Decimal("0.1"), Binary(0xcccccccccccccccc, -67)), 0);
-    EXPECT_EQ(Compare(Decimal("0"), ExactValue{}), 0);
-    EXPECT_GT(Compare(Decimal("1e-4999"), ExactValue{}), 0);
+    EXPECT_EQ(Compare(Decimal("0"), ExactValue(0)), 0);
+    EXPECT_GT(Compare(Decimal("1e-4999"), ExactValue(0)), 0);
 }
 
 TEST(ExactValue, NearestExtendedWithTiesToEven) {
@@ -108,14 +106,10 @@ TEST(ExactValue, NearestExtendedWithTiesToEven) {
     EXPECT_FALSE(IsNearestExtended(Decimal(kMidpointAboveOne + "1"), one));
     // Below a power of two the gap halves: 1 - 2^-65 is the tie between 1 and the Extended
     // below, which goes to 1; 1 - 3 × 2^-66 lies nearer the Extended below.
-    ExactValue tie = Binary(~std::uint64_t{0}, -65);
-    tie.n.ShiftLeft(1);
-    tie.n.Add(1);
+    const ExactValue tie = Binary(1, 0) - Binary(1, -65);
     EXPECT_TRUE(IsNearestExtended(tie, one));
     EXPECT_FALSE(IsNearestExtended(tie, belowOne));
-    ExactValue pastTie = Binary(~std::uint64_t{0}, -66);
-    pastTie.n.ShiftLeft(2);
-    pastTie.n.Add(1);
+    const ExactValue pastTie = Binary(1, 0) - Binary(3, -66);
     EXPECT_FALSE(IsNearestExtended(pastTie, one));
     EXPECT_TRUE(IsNearestExtended(pastTie, belowOne));
 }
