@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ExtendedMath.h"
 #include "platform/RegionalSettings.h"
+#include "steps/PictureCommands.h"
 #include "unit1/GeometricRoot.h"
 #include "unit1/IterationPicture.h"
 #include "unit1/PictureDescription.h"
@@ -14,6 +15,7 @@ TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
+    PictureCommands = new TPictureCommands(this, Image1);
 
     connect(Button1, &TButton::clicked, this, EventHandler(this, &TForm1::Button1Click));
 
@@ -55,5 +57,7 @@ void TForm1::Button1Click() {
         ShowMessage(QStringLiteral("Не могу вычислить корень"));
     }
     // A screen reader hears what the run drew; the picture itself says nothing to it.
-    Image1->setAccessibleDescription(PictureDescription(DrawIterations(Image1, X)));
+    Image1->setAccessibleDescription(
+        PictureDescription(DrawIterations(Image1, X, PictureCommands->Record())));
+    PictureCommands->RunDrawn();
 }

@@ -6,6 +6,8 @@
 #include "platform/Forms.h"
 #include "ui_Unit1.h"
 
+class TPictureCommands;
+
 // The form class gives the window its controls by name (EdX, Button1, Image1, ...), each created
 // and owned by the window from its form description.
 class TForm1 : public TForm, public Ui::TForm1 {
@@ -19,6 +21,10 @@ public slots:
     // The run command: reads X, computes its root, shows the results and draws the iteration;
     // bound to Button1's click.
     void Button1Click();
+
+public:
+    // The step window, copying and saving the picture; owned by the window.
+    TPictureCommands *PictureCommands;
 
 private:
     void ClearResults();

@@ -1,0 +1,38 @@
+#include "FileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QStringList>
+
+#include <utility>
+
+namespace {
+
+TSaveDialogHandler &CurrentHandler() {
+    static TSaveDialogHandler handler = ShowModalSaveDialog;
+    return handler;
+}
+
+} // namespace
+
+TSaveDialogHandler SetSaveDialogHandler(TSaveDialogHandler handler) {
+    return std::exchange(CurrentHandler(), std::move(handler));
+}
+
+QString ShowModalSaveDialog(const TSaveDialog &dialog) {
+    QFileDialog files(QApplication::activeWindow(), dialog.title, dialog.suggestedName,
+                      dialog.filter);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setFileMode(QFileDialog::AnyFile);
+    files.setDefaultSuffix(dialog.defaultSuffix);
+    if (files.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = files.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.front();
+}
+
+QString AskSaveFileName(const TSaveDialog &dialog) {
+    // A copy, so that a handler that replaces itself while its dialog is open stays alive.
+    const TSaveDialogHandler handler = CurrentHandler();
+    return handler(dialog);
+}
