@@ -1,0 +1,129 @@
+// The step window's costs for the largest Extended (8199 rows) and for small X whose rectangles
+// fill the picture: what recording adds to the run's picture, moving the selection by one row
+// (the picture's repaint included) at rows across the run, and opening the window.
+#include "steps/StepWindow.h"
+#include "unit1/IterationPicture.h"
+
+#include <QApplication>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <memory>
+
+namespace {
+
+constexpr Extended kLargest = LDBL_MAX;
+
+// The main window's picture, shown, after a first run has made the control square.
+struct TShownImage {
+    QWidget window;
+    TImage *image = new TImage(&window); // owned by the window
+    TRunRecord record;
+
+    TShownImage() {
+        window.resize(555, 657);
+        image->setGeometry(16, 120, 521, 513);
+        window.show();
+        while (!window.windowHandle()->isExposed())
+            QCoreApplication::processEvents();
+        DrawIterations(image, 4);
+        QCoreApplication::processEvents();
+    }
+};
+
+// Made in main, so that the window goes before the application object does.
+TShownImage *shownImage = nullptr;
+
+void Settle(benchmark::State &state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+// The run's picture as the main window draws it, without and with its record.
+void PictureWithoutRecord(benchmark::State &state) {
+    TImage *image = shownImage->image;
+    for (auto _ : state) {
+        DrawIterations(image, kLargest);
+        Settle(state);
+    }
+}
+
+void PictureWithRecord(benchmark::State &state) {
+    TImage *image = shownImage->image;
+    for (auto _ : state) {
+        DrawIterations(image, kLargest, &shownImage->record);
+        Settle(state);
+    }
+    state.counters["rows"] = shownImage->record.RowCount();
+}
+
+const Extended kValues[] = {kLargest, 2, 4, 100};
+
+// Down and Up in turn from a row at `state.range(1)` percent of the run for X = kValues[range(0)]:
+// each iteration is one move, the selection, the plot's marker and the picture's repaint.
+void MoveOneRow(benchmark::State &state) {
+    const Extended X = kValues[state.range(0)];
+    DrawIterations(shownImage->image, X, &shownImage->record);
+    TStepWindow window(shownImage->image, &shownImage->record, &shownImage->window);
+    window.Open();
+    QCoreApplication::processEvents();
+    const int rows = shownImage->record.RowCount();
+    const int from = std::min(static_cast<int>(state.range(1) * (rows - 1) / 100), rows - 2);
+    window.SelectRow(from);
+    QCoreApplication::processEvents();
+    int next = from + 1;
+    for (auto _ : state) {
+        window.SelectRow(next);
+        next = next == from ? from + 1 : from;
+        Settle(state);
+    }
+    state.counters["rows"] = rows;
+    state.counters["row"] = from;
+    window.close();
+}
+
+// A new step window over the run of the largest Extended, opened and painted once.
+void OpenWindow(benchmark::State &state) {
+    DrawIterations(shownImage->image, kLargest, &shownImage->record);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        auto window = std::make_unique<TStepWindow>(shownImage->image, &shownImage->record,
+                                                    &shownImage->window);
+        window->Open();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = shownImage->record.RowCount();
+}
+
+} // namespace
+
+BENCHMARK(PictureWithoutRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(PictureWithRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveOneRow)
+    ->ArgNames({"X", "percent"})
+    ->ArgsProduct({{0}, {0, 25, 50, 75, 100}})
+    ->ArgsProduct({{1, 2, 3}, {0, 50, 100}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TShownImage shown;
+    shownImage = &shown;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
