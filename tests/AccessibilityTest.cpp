@@ -1,7 +1,7 @@
 // The window as assistive technology reads it: a frame with named fields, a named button and a
 // named picture whose description tells, after each run, what the run drew.
 #include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "tests/support/WindowTesting.h"
 #include "unit1/PictureDescription.h"
 #include "unit1/Unit1.h"
 
@@ -28,32 +28,24 @@ private slots:
     void textThatIsNotANumberKeepsTheDescription();
 
 private:
-    void Run(const QString &x);
+    void Run(const QString &x) { window_->Run(x); }
     QString PictureDescriptionShown() const;
+    TForm1 *form() const { return window_->Form(); }
 
-    std::unique_ptr<TForm1> form_;
-    TMessageBoxHandler shownBoxes_;
+    std::unique_ptr<TWindowFixture> window_;
 };
 
 void AccessibilityTest::init() {
-    shownBoxes_ = SetMessageBoxHandler([](const TMessageBox &) {});
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    window_ = std::make_unique<TWindowFixture>();
+    QVERIFY(window_->Show());
 }
 
 void AccessibilityTest::cleanup() {
-    form_.reset();
-    SetMessageBoxHandler(shownBoxes_);
-}
-
-void AccessibilityTest::Run(const QString &x) {
-    form_->EdX->setText(x);
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    window_.reset();
 }
 
 QString AccessibilityTest::PictureDescriptionShown() const {
-    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(form_->Image1);
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(form()->Image1);
     return picture == nullptr ? QStringLiteral("(no interface)")
                               : picture->text(QAccessible::Description);
 }
@@ -140,15 +132,15 @@ void AccessibilityTest::rolesAndNames() {
     QFETCH(int, role);
     QFETCH(QString, name);
 
-    QObject *object = control.isEmpty() ? static_cast<QObject *>(form_.get())
-                                        : form_->findChild<QWidget *>(control);
+    QObject *object =
+        control.isEmpty() ? static_cast<QObject *>(form()) : form()->findChild<QWidget *>(control);
     QVERIFY(object != nullptr);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
     QVERIFY(accessible != nullptr);
     QCOMPARE(int(accessible->role()), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);
     if (!control.isEmpty())
-        QCOMPARE(accessible->parent()->object(), form_.get());
+        QCOMPARE(accessible->parent()->object(), form());
 }
 
 void AccessibilityTest::descriptionAfterRun_data() {
@@ -182,7 +174,7 @@ void AccessibilityTest::textThatIsNotANumberKeepsTheDescription() {
     const QString four = PictureDescriptionShown();
     QVERIFY(four.startsWith(QStringLiteral("6 ")));
     Run(QStringLiteral("четыре"));
-    QCOMPARE(form_->EdCT->text(), QString());
+    QCOMPARE(form()->EdCT->text(), QString());
     QCOMPARE(PictureDescriptionShown(), four);
     Run(QStringLiteral("1"));
     QCOMPARE(PictureDescriptionShown(), QStringLiteral("серый квадрат без прямоугольников"));
