@@ -18,10 +18,6 @@
 
 namespace {
 
-bool BecomesTheActiveWindow(QWidget *window) {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 10000);
-}
-
 // Opens the picture's context menu as a right click does and returns it, shown.
 QMenu *OpenPictureMenu(TForm1 *form) {
     const QPoint at(40, 40);

@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
+#include "tests/support/WindowTesting.h"
 #include "unit1/IterationPicture.h"
 
 #include <QAccessible>
@@ -26,11 +27,6 @@ QStringList CopiedLines() {
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text.split(QLatin1Char('\n'));
-}
-
-// A window over another counts as active with its owner too; this waits for the window itself.
-bool BecomesTheActiveWindow(QWidget *window) {
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 10000);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "WindowTesting.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -25,6 +25,10 @@ void EnterText(QLineEdit *field, const QString &text) {
         QTest::keyClick(field, Qt::Key_Delete);
     else
         QTest::keyClicks(field, text);
+}
+
+bool BecomesTheActiveWindow(QWidget *window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 30000);
 }
 
 void AnnounceRegionalSettings(const char *localeName) {

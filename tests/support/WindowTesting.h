@@ -12,6 +12,7 @@
 #include <memory>
 
 class QLineEdit;
+class QWidget;
 
 // A short text of printable ASCII characters, which keys can type.
 bool Typeable(const QString &text);
@@ -20,6 +21,10 @@ bool Typeable(const QString &text);
 // any text in place of one keys could not have typed: deleting a long text by keys would leave
 // Qt's undo history of it behind.
 void EnterText(QLineEdit *field, const QString &text);
+
+// Waits until `window` itself is the active window (a window over another counts as active with
+// its owner too); false if it never becomes so within a generous time.
+[[nodiscard]] bool BecomesTheActiveWindow(QWidget *window);
 
 // Sets the regional settings and announces the change to the running program, as the system does.
 void AnnounceRegionalSettings(const char *localeName);
