@@ -1,6 +1,7 @@
 // The cost of drawing the picture for the Extended nearest 1e4932 (8197 rectangles, most of them
 // 0 pixels wide) into a shown 513 x 513 image control: repainting what changed after each
 // rectangle, against not repainting at all and against repainting the whole control each time.
+#include "BenchmarkApplication.h"
 #include "unit1/IterationPicture.h"
 
 #include <QApplication>
@@ -84,15 +85,8 @@ BENCHMARK(NoRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(RepaintWholeControl)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    TBenchmarkApplication application(argc, argv);
     TShownImage shown;
     shownImage = &shown;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return application.RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,7 @@
 // The convergence plot at 8199 rows, the largest Extended's run: one paint into an offscreen
 // image at the step window's size, the same after a resize (the geometry made anew), and
 // handing the plot its rows.
+#include "BenchmarkApplication.h"
 #include "steps/ConvergencePlot.h"
 #include "unit1/GeometricRoot.h"
 
@@ -68,13 +69,6 @@ BENCHMARK(PaintAfterResize)->Unit(benchmark::kMillisecond);
 BENCHMARK(SetDifferences)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    TBenchmarkApplication application(argc, argv);
+    return application.RunBenchmarks(argc, argv);
 }

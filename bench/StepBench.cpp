@@ -1,6 +1,7 @@
 // The step window's costs for the largest Extended (8199 rows) and for small X whose rectangles
 // fill the picture: what recording adds to the run's picture, moving the selection by one row
 // (the picture's repaint included) at rows across the run, and opening the window.
+#include "BenchmarkApplication.h"
 #include "steps/StepWindow.h"
 #include "unit1/IterationPicture.h"
 
@@ -115,15 +116,8 @@ BENCHMARK(MoveOneRow)
 BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    TBenchmarkApplication application(argc, argv);
     TShownImage shown;
     shownImage = &shown;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return application.RunBenchmarks(argc, argv);
 }
