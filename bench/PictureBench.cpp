@@ -2,6 +2,7 @@
 // 0 pixels wide) into a shown 513 x 513 image control: repainting what changed after each
 // rectangle, against not repainting at all and against repainting the whole control each time.
 #include "BenchmarkApplication.h"
+#include "ShownImage.h"
 #include "unit1/IterationPicture.h"
 
 #include <QApplication>
@@ -12,22 +13,6 @@
 namespace {
 
 constexpr Extended kX = 1e4932L;
-
-// The window with its image control, shown, after a first run has made the control square.
-struct TShownImage {
-    QWidget window;
-    TImage *image = new TImage(&window); // owned by the window
-
-    TShownImage() {
-        window.resize(563, 650);
-        image->setGeometry(8, 130, 521, 513);
-        window.show();
-        while (!window.windowHandle()->isExposed())
-            QCoreApplication::processEvents();
-        DrawIterations(image, 4);
-        QCoreApplication::processEvents();
-    }
-};
 
 // Made in main, so that the window goes before the application object does.
 TShownImage *shownImage = nullptr;

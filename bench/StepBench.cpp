@@ -2,6 +2,7 @@
 // fill the picture: what recording adds to the run's picture, moving the selection by one row
 // (the picture's repaint included) at rows across the run, and opening the window.
 #include "BenchmarkApplication.h"
+#include "ShownImage.h"
 #include "steps/StepWindow.h"
 #include "unit1/IterationPicture.h"
 
@@ -18,25 +19,11 @@ namespace {
 
 constexpr Extended kLargest = LDBL_MAX;
 
-// The main window's picture, shown, after a first run has made the control square.
-struct TShownImage {
-    QWidget window;
-    TImage *image = new TImage(&window); // owned by the window
-    TRunRecord record;
-
-    TShownImage() {
-        window.resize(555, 657);
-        image->setGeometry(16, 120, 521, 513);
-        window.show();
-        while (!window.windowHandle()->isExposed())
-            QCoreApplication::processEvents();
-        DrawIterations(image, 4);
-        QCoreApplication::processEvents();
-    }
-};
-
 // Made in main, so that the window goes before the application object does.
 TShownImage *shownImage = nullptr;
+
+// The record the runs write into, as the main window keeps one.
+TRunRecord record;
 
 void Settle(benchmark::State &state) {
     state.PauseTiming();
@@ -56,10 +43,10 @@ void PictureWithoutRecord(benchmark::State &state) {
 void PictureWithRecord(benchmark::State &state) {
     TImage *image = shownImage->image;
     for (auto _ : state) {
-        DrawIterations(image, kLargest, &shownImage->record);
+        DrawIterations(image, kLargest, &record);
         Settle(state);
     }
-    state.counters["rows"] = shownImage->record.RowCount();
+    state.counters["rows"] = record.RowCount();
 }
 
 const Extended kValues[] = {kLargest, 2, 4, 100};
@@ -68,11 +55,11 @@ const Extended kValues[] = {kLargest, 2, 4, 100};
 // each iteration is one move, the selection, the plot's marker and the picture's repaint.
 void MoveOneRow(benchmark::State &state) {
     const Extended X = kValues[state.range(0)];
-    DrawIterations(shownImage->image, X, &shownImage->record);
-    TStepWindow window(shownImage->image, &shownImage->record, &shownImage->window);
+    DrawIterations(shownImage->image, X, &record);
+    TStepWindow window(shownImage->image, &record, &shownImage->window);
     window.Open();
     QCoreApplication::processEvents();
-    const int rows = shownImage->record.RowCount();
+    const int rows = record.RowCount();
     const int from = std::min(static_cast<int>(state.range(1) * (rows - 1) / 100), rows - 2);
     window.SelectRow(from);
     QCoreApplication::processEvents();
@@ -89,11 +76,11 @@ void MoveOneRow(benchmark::State &state) {
 
 // A new step window over the run of the largest Extended, opened and painted once.
 void OpenWindow(benchmark::State &state) {
-    DrawIterations(shownImage->image, kLargest, &shownImage->record);
+    DrawIterations(shownImage->image, kLargest, &record);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        auto window = std::make_unique<TStepWindow>(shownImage->image, &shownImage->record,
-                                                    &shownImage->window);
+        auto window =
+            std::make_unique<TStepWindow>(shownImage->image, &record, &shownImage->window);
         window->Open();
         QCoreApplication::processEvents();
         state.PauseTiming();
@@ -101,7 +88,7 @@ void OpenWindow(benchmark::State &state) {
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["rows"] = shownImage->record.RowCount();
+    state.counters["rows"] = record.RowCount();
 }
 
 } // namespace
