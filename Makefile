@@ -3,7 +3,8 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test build-sanitize test-sanitize fuzz bench package format clean
+.PHONY: all deps configure build run test build-sanitize test-sanitize build-soft test-soft bench-soft fuzz bench package \
+	format clean
 
 all: build
 
@@ -32,6 +33,19 @@ build-sanitize: deps
 test-sanitize: build-sanitize
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure --timeout 900
+
+# The whole suite once more with the soft Extended (MPFR, the type of machines whose long double
+# is not the x87 format) in place of the x87's long double.
+build-soft: deps
+	cmake -S . -B $(BUILD_DIR)-soft -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DEXTENDED=soft \
+		$(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR)-soft
+
+test-soft: build-soft
+	ctest --test-dir $(BUILD_DIR)-soft --output-on-failure --timeout 600
+
+bench-soft: build-soft
+	@set -e; for b in $(BUILD_DIR)-soft/bench/*-bench; do echo "== $$b"; $$b; done
 
 # The number-text fuzz target, built with clang and libFuzzer, run for FUZZ_SECONDS. New inputs
 # collect in the build folder; an input that makes it fail is kept in tests/fuzz/regressions/,

@@ -77,12 +77,13 @@ public:
     // 2^u with u uniform between the binary logarithms of `low` and `high`; a draw that rounds
     // past the largest Extended is drawn again.
     Extended LogUniform(Extended low, Extended high) {
-        std::uniform_real_distribution<long double> exponent(std::log2(low), std::log2(high));
+        std::uniform_real_distribution<long double> exponent(
+            std::log2(static_cast<long double>(low)), std::log2(static_cast<long double>(high)));
         for (;;) {
-            const Extended u = exponent(generator_);
-            const Extended whole = std::floor(u);
-            const Extended x = std::ldexp(std::exp2(u - whole), static_cast<int>(whole));
-            if (std::isfinite(x))
+            const long double u = exponent(generator_);
+            const long double whole = std::floor(u);
+            const Extended x = Ldexp(std::exp2(u - whole), static_cast<int>(whole));
+            if (IsFinite(x))
                 return x;
         }
     }
@@ -94,7 +95,7 @@ private:
 // The range of X that a result is filed under: its decade below the reach of the tolerance, bands
 // of 500 decades above it.
 int RangeOf(Extended x) {
-    const int decade = static_cast<int>(std::floor(std::log10(x)));
+    const int decade = static_cast<int>(Floor(Log10(x)));
     if (x <= kReachOfTolerance)
         return decade;
     return 5 + decade / 500 * 500;
@@ -133,7 +134,8 @@ constexpr std::array<std::int32_t, 12> kCountBinTops = {0,    5,    10,   50,   
 
 void Fail(Survey &survey, const char *what, Extended x) {
     if (++survey.failures <= 20)
-        std::printf("FAILED: %s for X = %.21Lg (%La)\n", what, x, x);
+        std::printf("FAILED: %s for X = %.21Lg (%La)\n", what, static_cast<long double>(x),
+                    static_cast<long double>(x));
 }
 
 void Record(Survey &survey, Extended x, std::int32_t largestPossibleCount) {
@@ -155,7 +157,7 @@ void Record(Survey &survey, Extended x, std::int32_t largestPossibleCount) {
 
     if (x < Tolerance) {
         ++survey.belowTolerance;
-        if (count != 0 || root != 0 || std::signbit(root))
+        if (count != 0 || root != 0 || SignBit(root))
             Fail(survey, "not +0 with a count of 0 below the tolerance", x);
         return;
     }
@@ -167,9 +169,9 @@ void Record(Survey &survey, Extended x, std::int32_t largestPossibleCount) {
     if (rectangles != count)
         Fail(survey, "the picture's sequence differs in length from the count", x);
 
-    const Extended exact = std::sqrt(x);
+    const Extended exact = SquareRoot(x);
     const std::uint64_t ulps = UlpDistance(root, exact);
-    const bool endedByTolerance = !(std::fabs(sides.P() - sides.Q()) > Tolerance);
+    const bool endedByTolerance = !(Abs(sides.P() - sides.Q()) > Tolerance);
     RangeFigures &figures = survey.ranges[RangeOf(x)];
     ++figures.samples;
     if (ulps > figures.largestUlps) {
@@ -182,7 +184,7 @@ void Record(Survey &survey, Extended x, std::int32_t largestPossibleCount) {
             Fail(survey, "sides at rest below the reach of the tolerance", x);
         // At rest the sides are the two neighbours of the root, so one of them is its correct
         // rounding, and P is the one with the even significand.
-        if (std::nextafter(sides.P(), sides.Q()) != sides.Q() ||
+        if (NextAfter(sides.P(), sides.Q()) != sides.Q() ||
             (exact != sides.P() && exact != sides.Q()) || (Position(sides.P()) & 1) != 0)
             Fail(survey, "sides at rest are not the even and odd neighbours of the root", x);
     } else if (x > kReachOfTolerance && root != exact) {
@@ -196,7 +198,8 @@ void Print(const Survey &survey, double seconds) {
     std::printf("\n%llu X in %.1f s; %llu below the tolerance (count 0, root +0)\n",
                 static_cast<unsigned long long>(survey.samples), seconds,
                 static_cast<unsigned long long>(survey.belowTolerance));
-    std::printf("largest count %d, for X = %.21Lg\n", survey.largestCount, survey.largestCountX);
+    std::printf("largest count %d, for X = %.21Lg\n", survey.largestCount,
+                static_cast<long double>(survey.largestCountX));
 
     std::printf("\ncounts:\n");
     std::int32_t low = 0;
@@ -214,7 +217,7 @@ void Print(const Survey &survey, double seconds) {
                     static_cast<unsigned long long>(figures.atRest),
                     static_cast<unsigned long long>(figures.largestUlps));
         if (figures.largestUlps > 0)
-            std::printf("  X = %.21Lg", figures.worstX);
+            std::printf("  X = %.21Lg", static_cast<long double>(figures.worstX));
         std::printf("\n");
     }
     std::printf("\n%llu failures\n", static_cast<unsigned long long>(survey.failures));
@@ -246,8 +249,8 @@ int main(int argc, char **argv) {
     Survey survey;
     const auto start = std::chrono::steady_clock::now();
     // The edges themselves, then the three kinds of draw.
-    for (const Extended x : {kMax, kTrueMin, Tolerance, std::nextafter(Tolerance, 0.0L),
-                             kReachOfTolerance, std::nextafter(kReachOfTolerance, kMax)})
+    for (const Extended x : {kMax, kTrueMin, Tolerance, NextAfter(Tolerance, 0.0L),
+                             kReachOfTolerance, NextAfter(kReachOfTolerance, kMax)})
         Record(survey, x, largestPossibleCount);
     for (std::uint64_t i = 0; i < perKind; ++i) {
         Record(survey, draws.BitPattern(), largestPossibleCount);

@@ -1,9 +1,28 @@
 #include "ExtendedMath.h"
 
 #include <cfenv>
-#include <cmath>
 
 namespace ExtendedMath {
+
+// The native build reads the unit's status flags; the soft one the flags its operations keep.
+#ifdef EXTENDED_SOFT
+
+void ClearFaults() {
+    ClearSoftFaults();
+}
+
+void ThrowRaisedFault() {
+    const unsigned raised = SoftFaults();
+    ClearFaults();
+    if (raised & kSoftInvalid)
+        throw EInvalidOp();
+    if (raised & kSoftZeroDivide)
+        throw EZeroDivide();
+    if (raised & kSoftOverflow)
+        throw EOverflow();
+}
+
+#else
 
 void ClearFaults() {
     std::feclearexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
@@ -20,11 +39,13 @@ void ThrowRaisedFault() {
         throw EOverflow();
 }
 
+#endif
+
 } // namespace ExtendedMath
 
 Extended Sqrt(Extended x) {
     return Checked([&] {
         ExtendedMath::Fence(x);
-        return std::sqrt(x);
+        return SquareRoot(x);
     });
 }

@@ -1,6 +1,11 @@
 #include "FloatingPointUnit.h"
 
 #include <cfenv>
+
+// On x86 the x87 unit computes the native Extended; elsewhere the soft Extended rounds as it
+// should by itself, and only the hardware's rounding of doubles (pixels) is set here.
+#if defined(__x86_64__) || defined(__i386__)
+
 #include <fpu_control.h>
 
 namespace {
@@ -32,3 +37,16 @@ bool FloatingPointUnitIsReady() {
     return (word & kPrecisionMask) == _FPU_EXTENDED && (word & kRoundingMask) == _FPU_RC_NEAREST &&
            (word & kAllMasked) == kAllMasked && std::fegetround() == FE_TONEAREST;
 }
+
+#else
+
+void InitFloatingPointUnit() {
+    std::fesetround(FE_TONEAREST);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+bool FloatingPointUnitIsReady() {
+    return std::fegetround() == FE_TONEAREST;
+}
+
+#endif

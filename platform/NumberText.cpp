@@ -124,6 +124,15 @@ std::string NormalisedText(const NumberParts &parts) {
     return text;
 }
 
+#ifdef EXTENDED_SOFT
+
+// The soft Extended reads as strtold does, correctly rounded, the C library's state untouched.
+bool ConvertNormalised(const std::string &text, Extended &value) {
+    return ReadDecimal(text, value);
+}
+
+#else
+
 // The "C" locale, made once: Qt sets the process's LC_NUMERIC to the user's, under which the
 // plain conversions would read "1.5" as 1.
 class CLocale {
@@ -183,11 +192,13 @@ bool ConvertNormalised(const std::string &text, Extended &value) {
     const Extended result = strtold_l(text.c_str(), &end, locale);
     if (end != text.c_str() + text.size())
         return false;
-    if (environment.RangeError() && std::isinf(result))
+    if (environment.RangeError() && IsInfinite(result))
         return false;
     value = result;
     return true;
 }
+
+#endif
 
 // A value written as 0.d1d2d3... × 10^exponent, d1 not 0.
 struct DecimalDigits {
@@ -201,8 +212,8 @@ constexpr int kShownDigits = 15;
 // The first 18 significant digits, rounded to nearest with ties to even.
 DecimalDigits ExactDigits(Extended magnitude) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, kExactDigits - 1);
+    const auto result = ToChars(buffer, buffer + sizeof buffer, magnitude,
+                                std::chars_format::scientific, kExactDigits - 1);
     const std::string_view text(buffer, result.ptr);
     // The text is "d.ddddddddddddddddde+x" with an exponent of at least two digits.
     DecimalDigits decimal;
@@ -269,9 +280,9 @@ std::string ScientificNotation(const DecimalDigits &decimal, std::string_view se
 }
 
 std::string NonFiniteText(Extended value) {
-    if (std::isnan(value))
+    if (IsNan(value))
         return "NAN";
-    return std::signbit(value) ? "-INF" : "INF";
+    return SignBit(value) ? "-INF" : "INF";
 }
 
 } // namespace
@@ -284,14 +295,14 @@ bool TryStrToFloat(std::string_view text, Extended &value, std::string_view sepa
 }
 
 std::string FloatToStr(Extended value, std::string_view separator) {
-    if (!std::isfinite(value))
+    if (!IsFinite(value))
         return NonFiniteText(value);
-    const Extended magnitude = std::fabs(value);
+    const Extended magnitude = Abs(value);
     if (magnitude < std::numeric_limits<Extended>::min())
         return "0";
     const DecimalDigits decimal = RoundedToShownDigits(ExactDigits(magnitude));
     const bool fixed = decimal.exponent >= -3 && decimal.exponent <= 15;
-    std::string text = std::signbit(value) ? "-" : "";
+    std::string text = SignBit(value) ? "-" : "";
     text += fixed ? FixedNotation(decimal, separator) : ScientificNotation(decimal, separator);
     return text;
 }

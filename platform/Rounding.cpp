@@ -2,8 +2,6 @@
 
 #include "ExtendedMath.h"
 
-#include <cmath>
-
 namespace {
 
 // Every Extended from -2^63 to 2^63 - 1 rounds into the 64-bit range; the next one up,
@@ -16,5 +14,5 @@ constexpr Extended kHighest = 0x1p63L - 1;
 std::int64_t Round(Extended X) {
     if (!(X >= kLowest && X <= kHighest))
         throw EInvalidOp();
-    return static_cast<std::int64_t>(roundevenl(X));
+    return static_cast<std::int64_t>(RoundToEven(X));
 }

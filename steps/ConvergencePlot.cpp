@@ -50,7 +50,7 @@ QString ExponentText(int exponent) {
 QString ShortNumber(Extended value) {
     char buffer[64];
     const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
+        ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
     if (error != std::errc())
         return QStringLiteral("?");
     const std::string text(buffer, end);
@@ -353,15 +353,15 @@ void TConvergencePlot::UpdateDescription() {
     }
     const int steps = static_cast<int>(pMinusQ_.size()) - 1;
     if (steps == 0) {
-        setAccessibleDescription(QStringLiteral("|P − Q| = %1, шагов нет")
-                                     .arg(ShortNumber(std::fabs(pMinusQ_.front()))));
+        setAccessibleDescription(
+            QStringLiteral("|P − Q| = %1, шагов нет").arg(ShortNumber(Abs(pMinusQ_.front()))));
         return;
     }
     Extended largest = 0;
-    Extended smallest = std::fabs(pMinusQ_.front());
+    Extended smallest = Abs(pMinusQ_.front());
     for (const Extended d : pMinusQ_) {
-        largest = std::max(largest, std::fabs(d));
-        smallest = std::min(smallest, std::fabs(d));
+        largest = std::max(largest, Abs(d));
+        smallest = std::min(smallest, Abs(d));
     }
     setAccessibleDescription(QStringLiteral("|P − Q| от %1 до %2 за %3 %4")
                                  .arg(ShortNumber(largest), ShortNumber(smallest),

@@ -18,8 +18,7 @@ std::vector<Extended> Log10Magnitudes(const std::vector<Extended> &pMinusQ) {
     std::vector<Extended> levels;
     levels.reserve(pMinusQ.size());
     for (const Extended d : pMinusQ)
-        levels.push_back(d == 0 ? -std::numeric_limits<Extended>::infinity()
-                                : std::log10(std::fabs(d)));
+        levels.push_back(d == 0 ? -std::numeric_limits<Extended>::infinity() : Log10(Abs(d)));
     return levels;
 }
 
@@ -28,7 +27,7 @@ TDecadeRange DecadeRangeOf(const std::vector<Extended> &levels) {
     Extended highest = -lowest;
     TDecadeRange range;
     for (const Extended level : levels) {
-        if (std::isfinite(level)) {
+        if (IsFinite(level)) {
             lowest = std::min(lowest, level);
             highest = std::max(highest, level);
         } else {
@@ -36,8 +35,8 @@ TDecadeRange DecadeRangeOf(const std::vector<Extended> &levels) {
         }
     }
     if (lowest <= highest) {
-        range.bottom = static_cast<int>(std::floor(lowest));
-        range.top = static_cast<int>(std::ceil(highest));
+        range.bottom = static_cast<int>(Floor(lowest));
+        range.top = static_cast<int>(Ceil(highest));
         // A single whole decade would be both ends of the axis; give it room on either side.
         if (range.top == range.bottom) {
             --range.bottom;
@@ -118,7 +117,7 @@ std::vector<double> TPlotGeometry::DecadeLines() const {
 }
 
 double TPlotGeometry::YOfLevel(Extended level) const {
-    if (!std::isfinite(level))
+    if (!IsFinite(level))
         return hasFloor_ ? floorY_ : decadeBottomY_;
     const Extended fromTop = (topDecade_ - level) / (topDecade_ - bottomDecade_);
     return static_cast<double>(decadeTopY_ + fromTop * (decadeBottomY_ - decadeTopY_));

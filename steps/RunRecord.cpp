@@ -1,6 +1,5 @@
 #include "RunRecord.h"
 
-#include <cmath>
 #include <cstdlib>
 
 // A run takes about one replacement for every factor of 4 in X or 1 / X, plus a few: reserving
@@ -9,6 +8,6 @@ void TRunRecord::Start(Extended X, int side) {
     x_ = X;
     side_ = side;
     rows_.clear();
-    const int exponent = std::isfinite(X) && X != 0 ? std::abs(std::ilogb(X)) : 0;
+    const int exponent = IsFinite(X) && X != 0 ? std::abs(ILogb(X)) : 0;
     rows_.reserve(static_cast<std::size_t>(exponent / 2 + 16));
 }

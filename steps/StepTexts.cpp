@@ -7,7 +7,7 @@
 namespace {
 
 // The digits are written with a full stop, which is swapped for the user's separator here, at
-// the edge; to_chars is also free of the process's C locale, which the toolkit sets.
+// the edge; ToChars is also free of the process's C locale, which the toolkit sets.
 std::string WithSeparator(const char *first, const char *last, std::string_view separator) {
     std::string text;
     for (const char *c = first; c != last; ++c) {
@@ -23,7 +23,7 @@ std::string WithSeparator(const char *first, const char *last, std::string_view 
 
 std::string ShortestText(Extended value, std::string_view separator) {
     char digits[64];
-    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    const std::to_chars_result written = ToChars(std::begin(digits), std::end(digits), value);
     if (written.ec != std::errc())
         return {};
     return WithSeparator(digits, written.ptr, separator);
@@ -37,17 +37,16 @@ std::string CorrectDigitsText(Extended error, std::optional<Extended> root,
         return {};
     if (error == 0)
         return "все";
-    Extended digits = std::log10(*root) - std::log10(std::fabs(error));
+    Extended digits = Log10(*root) - Log10(Abs(error));
     char text[64];
     std::to_chars_result written =
-        std::to_chars(std::begin(text), std::end(text), digits, std::chars_format::fixed, 1);
+        ToChars(std::begin(text), std::end(text), digits, std::chars_format::fixed, 1);
     if (written.ec != std::errc())
         return {};
     // A value that rounds to zero from below is written without its minus sign.
     if (std::string_view(text, written.ptr) == "-0.0") {
         digits = 0;
-        written =
-            std::to_chars(std::begin(text), std::end(text), digits, std::chars_format::fixed, 1);
+        written = ToChars(std::begin(text), std::end(text), digits, std::chars_format::fixed, 1);
     }
     return WithSeparator(text, written.ptr, separator);
 }

@@ -6,7 +6,9 @@
 
 #include <cfenv>
 #include <cmath>
+#if defined(__x86_64__) || defined(__i386__)
 #include <fpu_control.h>
+#endif
 #include <functional>
 #include <limits>
 
@@ -20,11 +22,11 @@ TEST(Sqrt, IsCorrectlyRoundedAndKeepsNegativeZero) {
     EXPECT_EQ(Sqrt(0x1p-16444L), 0x1p-8222L) << "subnormals are roots like any other";
     const Extended negativeZero = Sqrt(-0.0L);
     EXPECT_EQ(negativeZero, 0);
-    EXPECT_TRUE(std::signbit(negativeZero));
+    EXPECT_TRUE(SignBit(negativeZero));
 }
 
 TEST(Sqrt, OfANegativeNumberIsAnInvalidOperation) {
-    for (const Extended x : {-4.0L, -0x1p-16445L, -kMax}) {
+    for (const Extended x : std::initializer_list<Extended>{-4.0L, -0x1p-16445L, -kMax}) {
         try {
             Sqrt(x);
             ADD_FAILURE() << "no error for " << static_cast<double>(x);
@@ -35,8 +37,10 @@ TEST(Sqrt, OfANegativeNumberIsAnInvalidOperation) {
 }
 
 TEST(Checked, TurnsEachFaultIntoItsErrorClass) {
-    volatile Extended zero = 0;
-    volatile Extended big = kMax;
+    Extended zero = 0;
+    ExtendedMath::Fence(zero);
+    Extended big = kMax;
+    ExtendedMath::Fence(big);
     EXPECT_THROW(Checked([&] { return 1 / zero; }), EZeroDivide);
     EXPECT_THROW(Checked([&] { return big * 2; }), EOverflow);
     EXPECT_THROW(Checked([&] { return zero / zero; }), EInvalidOp);
@@ -45,8 +49,10 @@ TEST(Checked, TurnsEachFaultIntoItsErrorClass) {
 
 // What the error box shows for a real fault, caught by the errors' common base.
 TEST(Checked, EachFaultCarriesItsMessage) {
-    volatile Extended zero = 0;
-    volatile Extended big = kMax;
+    Extended zero = 0;
+    ExtendedMath::Fence(zero);
+    Extended big = kMax;
+    ExtendedMath::Fence(big);
     const struct {
         std::function<Extended()> fault;
         const char *message;
@@ -64,18 +70,24 @@ TEST(Checked, EachFaultCarriesItsMessage) {
 }
 
 TEST(Checked, UnderflowAndInexactRaiseNothing) {
-    volatile Extended tiny = 0x1p-16440L;
-    volatile Extended three = 3;
+    Extended tiny = 0x1p-16440L;
+    ExtendedMath::Fence(tiny);
+    Extended three = 3;
+    ExtendedMath::Fence(three);
     EXPECT_NO_THROW(Checked([&] { return tiny / 1e10L; }));
     EXPECT_NO_THROW(Checked([&] { return 1 / three; }));
 }
 
 TEST(Checked, IgnoresFaultsRaisedBeforeIt) {
-    volatile Extended zero = 0;
-    volatile Extended earlier = 1 / zero;
+    Extended zero = 0;
+    ExtendedMath::Fence(zero);
+    Extended earlier = 1 / zero;
+    ExtendedMath::Fence(earlier);
     (void)earlier;
     EXPECT_NO_THROW(Checked([] { return 1.0L; }));
 }
+
+#if defined(__x86_64__) || defined(__i386__)
 
 TEST(FloatingPointUnit, InitRestoresFullPrecisionAndRoundToNearest) {
     fpu_control_t word;
@@ -87,10 +99,29 @@ TEST(FloatingPointUnit, InitRestoresFullPrecisionAndRoundToNearest) {
 
     InitFloatingPointUnit();
     EXPECT_TRUE(FloatingPointUnitIsReady());
-    volatile Extended one = 1;
-    volatile Extended three = 3;
+    Extended one = 1;
+    ExtendedMath::Fence(one);
+    Extended three = 3;
+    ExtendedMath::Fence(three);
     EXPECT_EQ(one / three, 0x1.5555555555555556p-2L) << "64-bit significand, ties to nearest";
     _FPU_SETCW(saved);
 }
+
+#else
+
+TEST(FloatingPointUnit, InitRestoresRoundToNearest) {
+    std::fesetround(FE_UPWARD);
+    EXPECT_FALSE(FloatingPointUnitIsReady());
+
+    InitFloatingPointUnit();
+    EXPECT_TRUE(FloatingPointUnitIsReady());
+    Extended one = 1;
+    ExtendedMath::Fence(one);
+    Extended three = 3;
+    ExtendedMath::Fence(three);
+    EXPECT_EQ(one / three, 0x1.5555555555555556p-2L) << "64-bit significand, ties to nearest";
+}
+
+#endif
 
 } // namespace

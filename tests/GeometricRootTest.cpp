@@ -21,8 +21,8 @@ constexpr Extended kMax = std::numeric_limits<Extended>::max();
 
 std::string Digits(Extended value, int precision) {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, precision);
+    const auto end =
+        ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision);
     return std::string(buffer, end.ptr);
 }
 
@@ -30,7 +30,7 @@ std::string Digits(Extended value, int precision) {
 std::int64_t UlpDistance(Extended a, Extended b) {
     std::int64_t steps = 0;
     while (a != b && steps < 1000) {
-        a = std::nextafter(a, b);
+        a = NextAfter(a, b);
         ++steps;
     }
     return steps;
@@ -55,14 +55,14 @@ TEST_P(KnownRoots, GiveTheirCountAndRootToTheLastBit) {
     const Extended root = GeometricRoot(c.x, count);
     EXPECT_EQ(count, c.count);
     EXPECT_EQ(root, c.root) << Digits(root, 20) << " instead of " << Digits(c.root, 20);
-    EXPECT_FALSE(std::signbit(root)) << "a root is never negative zero";
+    EXPECT_FALSE(SignBit(root)) << "a root is never negative zero";
 }
 
 // Roots are given to 21 significant digits, which single out one Extended value.
 INSTANTIATE_TEST_SUITE_P(
     GeometricRoot, KnownRoots,
     testing::Values(RootCase{"one_needs_no_replacement", 1, 0, 1},
-                    RootCase{"next_above_one_already_square", std::nextafter(1.0L, 2.0L), 0, 1},
+                    RootCase{"next_above_one_already_square", NextAfter(1.0L, 2.0L), 0, 1},
                     RootCase{"four_exactly_two", 4, 6, 2},
                     RootCase{"quarter_exactly_half", 0.25L, 6, 0.5L},
                     RootCase{"nine_exact_though_sides_still_differ", 9, 6, 3},
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RootCase{"tolerance_itself_runs", Tolerance, 32, 3.16227766016837933197e-9L},
                     RootCase{"ten_to_20", 1e20L, 38, 1e10L},
                     RootCase{"near_top_of_range", 1e4932L, 8197, 9.99999999999999999995e2465L},
-                    RootCase{"next_below_tolerance", std::nextafter(Tolerance, 0.0L), 0, 0},
+                    RootCase{"next_below_tolerance", NextAfter(Tolerance, 0.0L), 0, 0},
                     RootCase{"zero", 0.0L, 0, 0}, RootCase{"negative_zero", -0.0L, 0, 0},
                     RootCase{"negative", -4, 0, 0}, RootCase{"tiny_negative", -1e-20L, 0, 0},
                     RootCase{"most_negative", -kMax, 0, 0},
@@ -95,14 +95,14 @@ TEST(GeometricRoot, LargestExtendedEndsWithinOneUlpOfTheRoot) {
     std::int32_t count = 0;
     const Extended root = GeometricRoot(kMax, count);
     EXPECT_EQ(count, 8198);
-    EXPECT_LE(UlpDistance(root, std::sqrt(kMax)), 1);
+    EXPECT_LE(UlpDistance(root, SquareRoot(kMax)), 1);
 }
 
 TEST(GeometricRoot, CountsFarFromOne) {
     const struct {
         Extended x;
         std::int32_t count;
-    } cases[] = {{1e300L, 503}, {std::nextafter(Tolerance, 1.0L), 32}};
+    } cases[] = {{1e300L, 503}, {NextAfter(Tolerance, 1.0L), 32}};
     for (const auto &c : cases) {
         std::int32_t count = 0;
         GeometricRoot(c.x, count);
@@ -135,8 +135,9 @@ TEST(RectangleSequence, SidesForFourFollowTheMeanAndTheQuotient) {
 }
 
 TEST(RectangleSequence, EndsAtOnceBelowTheTolerance) {
-    for (const Extended x : {0.0L, -0.0L, -1.0L, -3.0L, -4.0L, -1e-20L, -kMax,
-                             std::nextafter(Tolerance, 0.0L), 1e-18L}) {
+    for (const Extended x :
+         std::initializer_list<Extended>{0.0L, -0.0L, -1.0L, -3.0L, -4.0L, -1e-20L, -kMax,
+                                         NextAfter(Tolerance, 0.0L), 1e-18L}) {
         EXPECT_TRUE(TRectangleSequence(x).Ended()) << Digits(x, 20);
     }
     EXPECT_FALSE(TRectangleSequence(Tolerance).Ended());
@@ -175,13 +176,13 @@ TEST(GeometricRootProperty, EndsForEveryXAndMatchesTheRootWhereTheToleranceEnded
             sides.Next();
 
         const Extended exact = Sqrt(x);
-        const bool endedByTolerance = !(std::fabs(sides.P() - sides.Q()) > Tolerance);
+        const bool endedByTolerance = !(Abs(sides.P() - sides.Q()) > Tolerance);
         if (endedByTolerance && x > 16384) {
             ASSERT_EQ(root, exact);
         } else if (!endedByTolerance) {
             // At rest: the sides are the two neighbours of the root, one on either side.
             ASSERT_GT(x, 16384);
-            ASSERT_EQ(std::nextafter(sides.P(), sides.Q()), sides.Q());
+            ASSERT_EQ(NextAfter(sides.P(), sides.Q()), sides.Q());
             ASSERT_TRUE((sides.P() < exact) != (sides.Q() < exact) || sides.P() == exact ||
                         sides.Q() == exact);
             ASSERT_LE(UlpDistance(root, exact), 1);

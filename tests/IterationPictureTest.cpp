@@ -9,9 +9,9 @@
 #include <QPaintEvent>
 #include <QTest>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -89,21 +89,22 @@ void IterationPictureTest::addWorkedExamples() {
     QTest::addColumn<Extended>("X");
     QTest::addColumn<Corners>("corners");
 
-    QTest::newRow("X = 1: the sides are equal, no rectangle") << 1.0L << Corners{};
+    QTest::newRow("X = 1: the sides are equal, no rectangle") << Extended(1.0L) << Corners{};
     QTest::newRow("X = 2: first height 256.5 goes to the even 256")
-        << 2.0L << Corners{{513, 256}, {342, 385}, {362, 363}, {363, 363}, {363, 363}};
+        << Extended(2.0L) << Corners{{513, 256}, {342, 385}, {362, 363}, {363, 363}, {363, 363}};
     QTest::newRow("X = 3: second width 256.5 goes to the even 256")
-        << 3.0L << Corners{{513, 171}, {256, 342}, {293, 299}, {296, 296}, {296, 296}};
+        << Extended(3.0L) << Corners{{513, 171}, {256, 342}, {293, 299}, {296, 296}, {296, 296}};
     QTest::newRow("X = 4: the program's first run")
-        << 4.0L << Corners{{513, 128}, {205, 321}, {250, 263}, {256, 257}, {256, 257}, {256, 257}};
+        << Extended(4.0L)
+        << Corners{{513, 128}, {205, 321}, {250, 263}, {256, 257}, {256, 257}, {256, 257}};
     QTest::newRow("X = 0.5: below 1 the scale is W; first width 256.5 goes to 256")
-        << 0.5L << Corners{{256, 513}, {342, 385}, {362, 363}, {363, 363}, {363, 363}};
+        << Extended(0.5L) << Corners{{256, 513}, {342, 385}, {362, 363}, {363, 363}, {363, 363}};
     QTest::newRow("X = 100: thin rectangles close in on 51")
-        << 100.0L << Corners{{513, 5}, {10, 259}, {20, 135}, {34, 77},
-                             {47, 56}, {51, 51},  {51, 51},  {51, 51}};
+        << Extended(100.0L) << Corners{{513, 5}, {10, 259}, {20, 135}, {34, 77},
+                                       {47, 56}, {51, 51},  {51, 51},  {51, 51}};
     QTest::newRow("X = 10000: rectangles 0 pixels high or wide are issued too")
-        << 10000.0L << Corners{{513, 0}, {0, 257}, {0, 128}, {0, 64}, {1, 32}, {2, 17},
-                               {3, 9},   {4, 6},   {5, 5},   {5, 5},  {5, 5},  {5, 5}};
+        << Extended(10000.0L) << Corners{{513, 0}, {0, 257}, {0, 128}, {0, 64}, {1, 32}, {2, 17},
+                                         {3, 9},   {4, 6},   {5, 5},   {5, 5},  {5, 5},  {5, 5}};
 }
 
 void IterationPictureTest::workedExamples_data() {
@@ -186,18 +187,19 @@ void IterationPictureTest::countEqualsTheRootsCount_data() {
     QTest::addColumn<Extended>("X");
 
     const Extended tolerance = 1e-17L;
-    QTest::newRow("4") << 4.0L;
-    QTest::newRow("20000: ends on a replacement that changes neither side") << 20000.0L;
-    QTest::newRow("the largest Extended: ends the same way") << LDBL_MAX;
-    QTest::newRow("the Extended nearest 1e4932") << 1e4932L;
-    QTest::newRow("1e300") << 1e300L;
+    QTest::newRow("4") << Extended(4.0L);
+    QTest::newRow("20000: ends on a replacement that changes neither side") << Extended(20000.0L);
+    QTest::newRow("the largest Extended: ends the same way")
+        << std::numeric_limits<Extended>::max();
+    QTest::newRow("the Extended nearest 1e4932") << Extended(1e4932L);
+    QTest::newRow("1e300") << Extended(1e300L);
     QTest::newRow("the tolerance") << tolerance;
-    QTest::newRow("just above the tolerance") << std::nextafter(tolerance, 1.0L);
-    QTest::newRow("just below the tolerance: none") << std::nextafter(tolerance, 0.0L);
-    QTest::newRow("1: none") << 1.0L;
-    QTest::newRow("just below 1") << std::nextafter(1.0L, 0.0L);
-    QTest::newRow("just above 1") << std::nextafter(1.0L, 2.0L);
-    QTest::newRow("negative: none") << -4.0L;
+    QTest::newRow("just above the tolerance") << NextAfter(tolerance, 1.0L);
+    QTest::newRow("just below the tolerance: none") << NextAfter(tolerance, 0.0L);
+    QTest::newRow("1: none") << Extended(1.0L);
+    QTest::newRow("just below 1") << NextAfter(1.0L, 0.0L);
+    QTest::newRow("just above 1") << NextAfter(1.0L, 2.0L);
+    QTest::newRow("negative: none") << Extended(-4.0L);
 }
 
 // The picture walks the root iteration's sequence: one rectangle, three draws, per iteration.
@@ -218,14 +220,14 @@ void IterationPictureTest::countEqualsTheRootsCount() {
 void IterationPictureTest::belowTheToleranceIsAPlainSilverSquare_data() {
     QTest::addColumn<Extended>("X");
 
-    QTest::newRow("-1: would divide by zero") << -1.0L;
-    QTest::newRow("-3: would cycle for ever") << -3.0L;
-    QTest::newRow("-4") << -4.0L;
-    QTest::newRow("-1e-20: negative and small") << -1e-20L;
-    QTest::newRow("the most negative Extended") << -LDBL_MAX;
-    QTest::newRow("0") << 0.0L;
-    QTest::newRow("-0") << -0.0L;
-    QTest::newRow("9e-18: below the tolerance") << 9e-18L;
+    QTest::newRow("-1: would divide by zero") << Extended(-1.0L);
+    QTest::newRow("-3: would cycle for ever") << Extended(-3.0L);
+    QTest::newRow("-4") << Extended(-4.0L);
+    QTest::newRow("-1e-20: negative and small") << Extended(-1e-20L);
+    QTest::newRow("the most negative Extended") << Extended(-std::numeric_limits<Extended>::max());
+    QTest::newRow("0") << Extended(0.0L);
+    QTest::newRow("-0") << Extended(-0.0L);
+    QTest::newRow("9e-18: below the tolerance") << Extended(9e-18L);
     QTest::newRow("the smallest denormal") << std::numeric_limits<Extended>::denorm_min();
 }
 

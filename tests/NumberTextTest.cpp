@@ -53,7 +53,7 @@ testing::AssertionResult ReadsAs(const std::string &text, std::string_view separ
     const std::optional<Extended> value = Read(text, separator);
     if (!value)
         return testing::AssertionFailure() << "not read as a number";
-    if (*value != expected || std::signbit(*value) != std::signbit(expected))
+    if (*value != expected || SignBit(*value) != SignBit(expected))
         return testing::AssertionFailure() << "read as " << FloatToStr(*value, ".") << " ("
                                            << std::hexfloat << *value << "), expected " << expected;
     return testing::AssertionSuccess();
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteCase{"Largest", kMax, "1.18973149535723E4932"},
                     WriteCase{"MinusLargest", -kMax, "-1.18973149535723E4932"},
                     WriteCase{"SmallestNormal", kNormalMin, "3.36210314311209E-4932"},
-                    WriteCase{"LargestSubnormal", std::nextafter(kNormalMin, 0.0L), "0"},
+                    WriteCase{"LargestSubnormal", NextAfter(kNormalMin, 0.0L), "0"},
                     WriteCase{"SmallestSubnormal", kTrueMin, "0"},
                     WriteCase{"NegativeSubnormal", -kTrueMin, "0"},
                     WriteCase{"Infinity", kInfinity, "INF"},
@@ -365,7 +365,7 @@ TEST_P(RootTexts, ReadThenWriteTheRoot) {
     const RootTextCase &c = GetParam();
     const std::optional<Extended> x = Read(c.input, c.separator);
     ASSERT_TRUE(x) << '"' << c.input << '"';
-    EXPECT_EQ(FloatToStr(sqrtl(*x), c.separator), c.root);
+    EXPECT_EQ(FloatToStr(SquareRoot(*x), c.separator), c.root);
 }
 
 INSTANTIATE_TEST_SUITE_P(

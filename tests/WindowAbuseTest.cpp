@@ -137,10 +137,11 @@ private:
     }
 
     Extended LogUniform(Extended low, Extended high) {
-        const Extended u = std::uniform_real_distribution<long double>(std::log2(low),
-                                                                       std::log2(high))(generator_);
+        const long double u = std::uniform_real_distribution<long double>(
+            std::log2(static_cast<long double>(low)),
+            std::log2(static_cast<long double>(high)))(generator_);
         const Extended x = std::exp2(u - std::floor(u));
-        return std::ldexp(x, static_cast<int>(std::floor(u)));
+        return Ldexp(x, static_cast<int>(std::floor(u)));
     }
 
     // Any finite Extended, subnormals included, of either sign.
@@ -148,7 +149,7 @@ private:
         const int exponent = Uniform(-16445, 16383);
         const Extended x =
             std::ldexp(std::uniform_real_distribution<long double>(1, 2)(generator_), exponent);
-        return std::isfinite(x) ? (Uniform(0, 7) == 0 ? -x : x) : 4;
+        return IsFinite(x) ? (Uniform(0, 7) == 0 ? -x : x) : 4;
     }
 
     // The value in one of the ways a user writes a number: 1 to 21 significant digits, fixed or
@@ -157,7 +158,7 @@ private:
         char buffer[96];
         const int digits = Uniform(1, 21);
         std::snprintf(buffer, sizeof buffer, Uniform(0, 1) == 0 ? "%.*Lg" : "%.*Le", digits - 1,
-                      value);
+                      static_cast<long double>(value));
         QString text = QString::fromLatin1(buffer);
         if (Uniform(0, 9) == 0)
             text = QStringLiteral("  ") + text + QStringLiteral(" ");
@@ -242,7 +243,7 @@ void WindowAbuseTest::RunAndCheck(int run, const QString &text, AbuseTexts &junk
     }
     std::int32_t count = 0;
     const Extended root = GeometricRoot(x, count);
-    const Extended platformRoot = std::sqrt(x);
+    const Extended platformRoot = SquareRoot(x);
     const QStringList expected = {
         QString::fromStdString(IntToStr(std::int64_t{count})),
         QString::fromStdString(FloatToStr(root, separator)),

@@ -1,12 +1,10 @@
 #include "GeometricRoot.h"
 
-#include <cmath>
-
 TRectangleSequence::TRectangleSequence(Extended X)
     : x_(X), q_(X), ended_(X < Tolerance || CloseEnough()) {}
 
 bool TRectangleSequence::CloseEnough() const {
-    return !(std::fabs(p_ - q_) > Tolerance);
+    return !(Abs(p_ - q_) > Tolerance);
 }
 
 void TRectangleSequence::Next() {

@@ -68,7 +68,7 @@ std::string Printable(std::string_view text) {
 
 std::string Hex(Extended value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%La", value);
+    std::snprintf(buffer, sizeof buffer, "%La", static_cast<long double>(value));
     return buffer;
 }
 
@@ -103,31 +103,30 @@ std::string CheckWritten(Extended value, std::string_view separatorText) {
     const ExactSizeCopy separator(separatorText);
     const std::string written = FloatToStr(value, separator.View());
     const std::string where = "FloatToStr(" + Hex(value) + ") = " + Printable(written);
-    if (std::fabs(value) < std::numeric_limits<Extended>::min())
+    if (Abs(value) < std::numeric_limits<Extended>::min())
         return written == "0" ? "" : where + ", expected \"0\" below the normal range";
 
     const std::optional<PlainNumber> decimal = ReadPlainNumber(written, separatorText);
     if (!decimal)
         return where + " is not a number";
-    if (decimal->negative != std::signbit(value))
+    if (decimal->negative != SignBit(value))
         return where + " has the wrong sign";
     if (decimal->digits.size() > 15)
         return where + " has more than 15 significant digits";
-    if (!WithinFifteenDigitRounding(*decimal, std::fabs(value)))
+    if (!WithinFifteenDigitRounding(*decimal, Abs(value)))
         return where + " is not the 15-digit rounding of the value";
 
     const ExactSizeCopy writtenCopy(written);
     Extended back = 0;
     if (!TryStrToFloat(writtenCopy.View(), back, separator.View()))
         return where + " is not read back";
-    if (std::signbit(back) != std::signbit(value) ||
-        !IsNearestExtended(Magnitude(*decimal), std::fabs(back)))
+    if (SignBit(back) != SignBit(value) || !IsNearestExtended(Magnitude(*decimal), Abs(back)))
         return where + " is read back as " + Hex(back) + ", not the Extended nearest to it";
     if (Compare(Magnitude(*decimal), ExactMagnitude(value)) == 0 && back != value)
         return where + " holds all the digits of the value but is read back as " + Hex(back);
     // The 15-digit rounding of the smallest normal lies below the normal range and is written 0,
     // so the text is stable only for normal values.
-    if (std::fabs(back) >= std::numeric_limits<Extended>::min() &&
+    if (Abs(back) >= std::numeric_limits<Extended>::min() &&
         FloatToStr(back, separator.View()) != written)
         return where + " is read back as " + Hex(back) + ", which is written " +
                Printable(FloatToStr(back, separatorText));
@@ -148,15 +147,15 @@ std::string CheckUnder(std::string_view bytes, std::string_view separatorText) {
                             : std::string("TryStrToFloat finds no number where the plain reader "
                                           "reads one"));
     if (!read) {
-        if (value != kUntouched || std::signbit(value))
+        if (value != kUntouched || SignBit(value))
             return Problem(bytes, separatorText, "a failed read changed the value");
         return "";
     }
-    if (!std::isfinite(value))
+    if (!IsFinite(value))
         return Problem(bytes, separatorText, "the value read is " + Hex(value));
-    if (std::signbit(value) != plain->negative)
+    if (SignBit(value) != plain->negative)
         return Problem(bytes, separatorText, "the value read has the wrong sign: " + Hex(value));
-    if (!IsNearestExtended(Magnitude(*plain), std::fabs(value)))
+    if (!IsNearestExtended(Magnitude(*plain), Abs(value)))
         return Problem(bytes, separatorText,
                        "the value read, " + Hex(value) + ", is not the Extended nearest to it");
     const std::string written = CheckWritten(value, separatorText);

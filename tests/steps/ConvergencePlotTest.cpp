@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cfloat>
+#include <limits>
 
 Q_DECLARE_METATYPE(std::vector<Extended>)
 
@@ -333,7 +333,9 @@ void ConvergencePlotTest::paintsAtAnySizeAndForAnyRows_data() {
     QTest::newRow("8199 rows in a 1-pixel widget") << longest << QSize(1, 1);
     QTest::newRow("8199 rows, narrower than the margins") << longest << QSize(40, 30);
     QTest::newRow("extremes of the range")
-        << std::vector<Extended>{LDBL_MAX, LDBL_TRUE_MIN, 0.0L} << QSize(400, 200);
+        << std::vector<Extended>{std::numeric_limits<Extended>::max(),
+                                 std::numeric_limits<Extended>::denorm_min(), 0.0L}
+        << QSize(400, 200);
 }
 
 void ConvergencePlotTest::paintsAtAnySizeAndForAnyRows() {
@@ -352,7 +354,7 @@ void ConvergencePlotTest::paintsAtAnySizeAndForAnyRows() {
 void ConvergencePlotTest::minimumSizeKeepsAReadablePlot() {
     QVERIFY(plot_->minimumSizeHint().width() <= plot_->sizeHint().width());
     QVERIFY(plot_->minimumSizeHint().height() <= plot_->sizeHint().height());
-    for (const Extended x : {2.0L, 1e4932L, kLargestExtended}) {
+    for (const Extended x : std::initializer_list<Extended>{2.0L, 1e4932L, kLargestExtended}) {
         plot_->SetDifferences(IterationDifferences(x));
         plot_->resize(plot_->minimumSizeHint());
         const TPlotGeometry &geometry = plot_->Geometry();

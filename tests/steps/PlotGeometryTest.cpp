@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -32,7 +31,7 @@ class LevelTest : public testing::TestWithParam<TLevelCase> {};
 TEST_P(LevelTest, IsLog10OfTheMagnitude) {
     const TLevelCase &c = GetParam();
     const Extended level = Log10Magnitudes({c.difference}).front();
-    if (std::isinf(c.level))
+    if (IsInfinite(c.level))
         EXPECT_EQ(level, c.level);
     else
         EXPECT_NEAR(static_cast<double>(level - c.level), 0.0, static_cast<double>(c.within));
@@ -45,10 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TLevelCase{"sign_is_dropped", -1000.0L, 3.0L, 1e-18L},
                     TLevelCase{"one_is_decade_zero", 1.0L, 0.0L, 0},
                     // Beyond double's range: the level must come from the 80-bit value itself.
-                    TLevelCase{"largest_extended", LDBL_MAX, 4932.0754489586679L, 1e-12L},
-                    TLevelCase{"smallest_subnormal", LDBL_TRUE_MIN, -4950.4382786941708L, 1e-12L},
-                    TLevelCase{"just_above_one", 1.0L + LDBL_EPSILON, 4.7086302077797e-20L,
-                               1e-32L}),
+                    TLevelCase{"largest_extended", std::numeric_limits<Extended>::max(),
+                               4932.0754489586679L, 1e-12L},
+                    TLevelCase{"smallest_subnormal", std::numeric_limits<Extended>::denorm_min(),
+                               -4950.4382786941708L, 1e-12L},
+                    TLevelCase{"just_above_one", 1.0L + std::numeric_limits<Extended>::epsilon(),
+                               4.7086302077797e-20L, 1e-32L}),
     [](const testing::TestParamInfo<TLevelCase> &info) { return info.param.name; });
 
 // --- Tick steps -------------------------------------------------------------------------------
@@ -154,7 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
         // on the two neighbours of the root, one unit in the last place (about 5.9e2446) apart.
         TAxisCase{"largest_extended_thousands_of_decades", IterationDifferences(kLargestExtended),
                   300, 2446, 4933, 200, false},
-        TAxisCase{"ten_thousand_decades", {LDBL_MAX, LDBL_TRUE_MIN}, 300, -4951, 4933, 1000, false},
+        TAxisCase{
+            "ten_thousand_decades",
+            {std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::denorm_min()},
+            300,
+            -4951,
+            4933,
+            1000,
+            false},
         TAxisCase{"a_single_whole_decade_gets_room", {100.0L}, 200, 1, 3, 1, false},
         TAxisCase{"within_one_decade", {300.0L, 200.0L}, 200, 2, 3, 1, false},
         TAxisCase{"zeros_alone", {0.0L, 0.0L}, 200, 0, 1, 1, true},

@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -33,7 +33,7 @@ std::vector<TPair> PairsWrittenOut(Extended X) {
         return pairs;
     Extended p = 1.0L;
     Extended q = X;
-    while (std::fabs(p - q) > kTolerance) {
+    while (Abs(p - q) > kTolerance) {
         const Extended nextP = (p + q) / 2.0L;
         const Extended nextQ = X / nextP;
         const bool atRest = nextP == p && nextQ == q;
@@ -93,16 +93,17 @@ void StepTableTest::pairsAgainstAnIndependentComputation_data() {
     QTest::addColumn<Extended>("X");
     QTest::addColumn<QByteArray>("locale");
 
-    QTest::newRow("2") << 2.0L << QByteArray("C");
-    QTest::newRow("4: ends with equal sides") << 4.0L << QByteArray("C");
+    QTest::newRow("2") << Extended(2.0L) << QByteArray("C");
+    QTest::newRow("4: ends with equal sides") << Extended(4.0L) << QByteArray("C");
     QTest::newRow("20000: ends on a replacement that changes neither side")
-        << 20000.0L << QByteArray("C");
+        << Extended(20000.0L) << QByteArray("C");
     QTest::newRow("1e-17: the tolerance iterates, 32 rows of zero-wide rectangles")
         << kTolerance << QByteArray("C");
-    QTest::newRow("0.5: below 1") << 0.5L << QByteArray("C");
-    QTest::newRow("100, comma separator") << 100.0L << QByteArray("de_DE.UTF-8");
-    QTest::newRow("1e300: hundreds of rows") << 1e300L << QByteArray("C");
-    QTest::newRow("the largest Extended: 8199 rows") << LDBL_MAX << QByteArray("C");
+    QTest::newRow("0.5: below 1") << Extended(0.5L) << QByteArray("C");
+    QTest::newRow("100, comma separator") << Extended(100.0L) << QByteArray("de_DE.UTF-8");
+    QTest::newRow("1e300: hundreds of rows") << Extended(1e300L) << QByteArray("C");
+    QTest::newRow("the largest Extended: 8199 rows")
+        << std::numeric_limits<Extended>::max() << QByteArray("C");
 }
 
 // Every row and every column, compared exactly where the value is exact.
@@ -123,7 +124,7 @@ void StepTableTest::pairsAgainstAnIndependentComputation() {
     QCOMPARE(record.LastRow(), count);
     QCOMPARE(model.rowCount(), int(pairs.size()));
     QCOMPARE(model.columnCount(), 7);
-    const Extended sqrtX = std::sqrt(X);
+    const Extended sqrtX = SquareRoot(X);
     const Extended W = 513;
     const Extended f = X > 1 ? W / X : W;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -139,8 +140,8 @@ void StepTableTest::pairsAgainstAnIndependentComputation() {
                                       Shortest(error),
                                       QString(),
                                       row < count ? QStringLiteral("%1 × %2")
-                                                        .arg(int(std::nearbyint(f * q)))
-                                                        .arg(int(std::nearbyint(f * p)))
+                                                        .arg(int(RoundToEven(f * q)))
+                                                        .arg(int(RoundToEven(f * p)))
                                                   : QString()};
         for (int column = 0; column < 7; ++column) {
             if (column == TStepTableModel::DigitsColumn)
@@ -154,8 +155,8 @@ void StepTableTest::pairsAgainstAnIndependentComputation() {
         if (error == 0) {
             QCOMPARE(digits, QStringLiteral("все"));
         } else {
-            const Extended correct = -std::log10(std::fabs(error) / sqrtX);
-            QVERIFY2(std::fabs(CellNumber(digits) - correct) <= 0.05L + 1e-9L,
+            const Extended correct = -Log10(Abs(error) / sqrtX);
+            QVERIFY2(Abs(CellNumber(digits) - correct) <= 0.05L + 1e-9L,
                      qPrintable(QStringLiteral("row %1: %2").arg(row).arg(digits)));
             QVERIFY(!digits.contains(QLatin1Char('.')) || DecimalSeparator() == ".");
         }
@@ -167,9 +168,9 @@ void StepTableTest::pairsAgainstAnIndependentComputation() {
 
 void StepTableTest::largestExtendedFirstAndLastRows() {
     TRunRecord record;
-    DrawRun(LDBL_MAX, record);
+    DrawRun(std::numeric_limits<Extended>::max(), record);
     TStepTableModel model(&record);
-    const std::vector<TPair> pairs = PairsWrittenOut(LDBL_MAX);
+    const std::vector<TPair> pairs = PairsWrittenOut(std::numeric_limits<Extended>::max());
 
     QCOMPARE(model.rowCount(), 8199);
     const QStringList first = {"0",
@@ -188,7 +189,7 @@ void StepTableTest::largestExtendedFirstAndLastRows() {
     // The sides at rest on the two neighbours of the root, the one with the even significand P.
     const TStepRow &last = record.Row(8198);
     QCOMPARE(last.P, pairs.back().P);
-    QCOMPARE(std::nextafter(last.P, 0.0L), last.Q);
+    QCOMPARE(NextAfter(last.P, 0.0L), last.Q);
     QCOMPARE(model.Text(8198, TStepTableModel::RectangleColumn), QString());
     QCOMPARE(model.Text(8197, TStepTableModel::RectangleColumn), QStringLiteral("0 × 0"));
 }
@@ -220,15 +221,15 @@ void StepTableTest::belowTheToleranceRowZeroAlone_data() {
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("-4: no root, so no error and no digits")
-        << -4.0L << QStringList({"0", "1", "-4", "5", "", "", ""});
+        << Extended(-4.0L) << QStringList({"0", "1", "-4", "5", "", "", ""});
     QTest::newRow("0: the root is 0, so no digits")
-        << 0.0L << QStringList({"0", "1", "0", "1", "0.5", "", ""});
+        << Extended(0.0L) << QStringList({"0", "1", "0", "1", "0.5", "", ""});
     QTest::newRow("just below the tolerance")
-        << std::nextafter(kTolerance, 0.0L)
+        << NextAfter(kTolerance, 0.0L)
         << QStringList({"0", "1", "9.999999999999999999e-18", "0.99999999999999999",
                         "0.49999999683772234483", "-8.2", ""});
     QTest::newRow("1: equal sides, no replacement")
-        << 1.0L << QStringList({"0", "1", "1", "0", "0", "все", ""});
+        << Extended(1.0L) << QStringList({"0", "1", "1", "0", "0", "все", ""});
 }
 
 void StepTableTest::belowTheToleranceRowZeroAlone() {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -35,7 +34,7 @@ TEST_P(ShortestTextTest, WritesTheShortestTextThatReadsBack) {
     const Extended read = std::strtold(withFullStop.c_str(), &end);
     EXPECT_EQ(*end, '\0') << withFullStop;
     EXPECT_EQ(read, row.value) << withFullStop;
-    EXPECT_EQ(std::signbit(read), std::signbit(row.value));
+    EXPECT_EQ(SignBit(read), SignBit(row.value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "1,6000000000000000002"},
         TShortestCase{"OneTenthNeedsNoTail", 0.1L, ".", "0.1"},
         TShortestCase{"Tolerance", 1e-17L, ".", "1e-17"},
-        TShortestCase{"LargestExtended", LDBL_MAX, ",", "1,189731495357231765e+4932"},
+        TShortestCase{"LargestExtended", std::numeric_limits<Extended>::max(), ",",
+                      "1,189731495357231765e+4932"},
         TShortestCase{"SmallestSubnormal", std::numeric_limits<Extended>::denorm_min(), ".",
                       "4e-4951"},
         TShortestCase{"NegativeKeepsItsSign", -2.16840434497101e-19L, ",", "-2,16840434497101e-19"},

@@ -23,8 +23,8 @@ struct BinaryParts {
 
 BinaryParts Decompose(Extended magnitude) {
     int exponent = 0;
-    const Extended fraction = std::frexp(magnitude, &exponent);
-    BinaryParts parts{static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
+    const Extended fraction = Frexp(magnitude, &exponent);
+    BinaryParts parts{static_cast<std::uint64_t>(Ldexp(fraction, 64)), exponent - 64};
     // Below the normal range the significand's low bits are zeros that can be dropped.
     while (parts.exponent < kLowestExponent) {
         parts.significand >>= 1;
@@ -68,7 +68,7 @@ int Compare(const ExactValue &a, const ExactValue &b) {
 ExactValue ExactMagnitude(Extended value) {
     if (value == 0)
         return 0;
-    const BinaryParts parts = Decompose(std::fabs(value));
+    const BinaryParts parts = Decompose(Abs(value));
     return Scaled(parts.significand, parts.exponent);
 }
 

@@ -98,8 +98,8 @@ TEST(ExactValue, ComparesAcrossBasesExactly) {
 
 TEST(ExactValue, NearestExtendedWithTiesToEven) {
     const Extended one = 1;
-    const Extended aboveOne = std::nextafter(one, 2.0L);
-    const Extended belowOne = std::nextafter(one, 0.0L);
+    const Extended aboveOne = NextAfter(one, 2.0L);
+    const Extended belowOne = NextAfter(one, 0.0L);
     EXPECT_TRUE(IsNearestExtended(Decimal(kMidpointAboveOne), one));
     EXPECT_FALSE(IsNearestExtended(Decimal(kMidpointAboveOne), aboveOne));
     EXPECT_TRUE(IsNearestExtended(Decimal(kMidpointAboveOne + "1"), aboveOne));
