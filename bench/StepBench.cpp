@@ -1,9 +1,13 @@
 // The step window's costs for the largest Extended (8199 rows) and for small X whose rectangles
 // fill the picture: what recording adds to the run's picture, moving the selection by one row
-// (the picture's repaint included) at rows across the run, and opening the window.
+// (the picture's repaint included) at rows across the run, and opening the window; and the
+// whole of a click's run for the largest Extended.
 #include "BenchmarkApplication.h"
 #include "ShownImage.h"
+#include "platform/ExtendedMath.h"
+#include "platform/NumberText.h"
 #include "steps/StepWindow.h"
+#include "unit1/GeometricRoot.h"
 #include "unit1/IterationPicture.h"
 
 #include <QApplication>
@@ -12,12 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cfloat>
+#include <limits>
 #include <memory>
 
 namespace {
 
-constexpr Extended kLargest = LDBL_MAX;
+constexpr Extended kLargest = std::numeric_limits<Extended>::max();
 
 // Made in main, so that the window goes before the application object does.
 TShownImage *shownImage = nullptr;
@@ -43,6 +47,23 @@ void PictureWithoutRecord(benchmark::State &state) {
 void PictureWithRecord(benchmark::State &state) {
     TImage *image = shownImage->image;
     for (auto _ : state) {
+        DrawIterations(image, kLargest, &record);
+        Settle(state);
+    }
+    state.counters["rows"] = record.RowCount();
+}
+
+// What a click on the button computes for the largest Extended: the root and its count, the
+// platform's root, the three result texts, the picture with its record.
+void ClickRun(benchmark::State &state) {
+    TImage *image = shownImage->image;
+    for (auto _ : state) {
+        std::int32_t count = 0;
+        const Extended R = GeometricRoot(kLargest, count);
+        const Extended S = Sqrt(kLargest);
+        benchmark::DoNotOptimize(FloatToStr(R, "."));
+        benchmark::DoNotOptimize(FloatToStr(S, "."));
+        benchmark::DoNotOptimize(FloatToStr(R - S, "."));
         DrawIterations(image, kLargest, &record);
         Settle(state);
     }
@@ -95,6 +116,7 @@ void OpenWindow(benchmark::State &state) {
 
 BENCHMARK(PictureWithoutRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(PictureWithRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClickRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(MoveOneRow)
     ->ArgNames({"X", "percent"})
     ->ArgsProduct({{0}, {0, 25, 50, 75, 100}})
