@@ -1,5 +1,7 @@
 #include "SoftExtended.h"
 
+#include "CLocale.h"
+
 #include <algorithm>
 #include <cmath>
 #include <locale.h>
@@ -360,28 +362,9 @@ std::uint64_t SoftExtended::TruncatedUnsigned(std::uint64_t highest) const {
 namespace {
 
 // MPFR reads the decimal point of the thread's locale, which the toolkit sets to the user's.
-class CNumericLocale {
-public:
-    CNumericLocale() : locale_(newlocale(LC_ALL_MASK, "C", locale_t{})) {
-        if (locale_ == locale_t{})
-            throw std::bad_alloc();
-    }
-    ~CNumericLocale() { freelocale(locale_); }
-    CNumericLocale(const CNumericLocale &) = delete;
-    CNumericLocale &operator=(const CNumericLocale &) = delete;
-
-    locale_t Get() const { return locale_; }
-
-private:
-    locale_t locale_;
-};
-
 class ThreadLocaleIsC {
 public:
-    ThreadLocaleIsC() {
-        static const CNumericLocale locale;
-        saved_ = uselocale(locale.Get());
-    }
+    ThreadLocaleIsC() { saved_ = uselocale(CNumericLocale()); }
     ~ThreadLocaleIsC() { uselocale(saved_); }
     ThreadLocaleIsC(const ThreadLocaleIsC &) = delete;
     ThreadLocaleIsC &operator=(const ThreadLocaleIsC &) = delete;
@@ -554,9 +537,25 @@ std::string ScientificWithPrecision(SoftExtended value, int precision) {
     return Scientific(digits, exponent);
 }
 
+// `count` significant digits of the value, rounded as given, that read back to it exactly:
+// stored in `digits` and `exponent` (trailing zeros dropped) when they do.
+bool ReadsBack(SoftExtended magnitude, std::size_t count, mpfr_rnd_t rounding, std::string &digits,
+               long &exponent) {
+    long e = 0;
+    std::string d = Digits(magnitude, count, rounding, e);
+    d.erase(std::max<std::size_t>(d.find_last_not_of('0') + 1, 1));
+    SoftExtended back;
+    if (!ReadDecimal("0." + d + "e" + std::to_string(e), back) || back != magnitude)
+        return false;
+    digits = d;
+    exponent = e;
+    return true;
+}
+
 // The fewest significant digits that read back to the value; the nearest such text of that
-// length. Written as the shorter of the positional and the scientific forms, the positional
-// when they tie; a whole number's positional form has all of its exact digits.
+// length, which at a power of two, whose neighbour below is twice as near as the one above, may
+// be the one on the far side. Written as the shorter of the positional and the scientific forms,
+// the positional when they tie; a whole number's positional form has all of its exact digits.
 std::string Shortest(SoftExtended value) {
     if (value.IsZero())
         return "0";
@@ -564,10 +563,9 @@ std::string Shortest(SoftExtended value) {
     long exponent = 0;
     std::string digits;
     for (std::size_t count = 1; count <= 21; ++count) {
-        digits = Digits(magnitude, count, MPFR_RNDN, exponent);
-        digits.erase(std::max<std::size_t>(digits.find_last_not_of('0') + 1, 1));
-        SoftExtended back;
-        if (ReadDecimal("0." + digits + "e" + std::to_string(exponent), back) && back == magnitude)
+        if (ReadsBack(magnitude, count, MPFR_RNDN, digits, exponent) ||
+            ReadsBack(magnitude, count, MPFR_RNDU, digits, exponent) ||
+            ReadsBack(magnitude, count, MPFR_RNDD, digits, exponent))
             break;
     }
     const std::string scientific = Scientific(digits, exponent);

@@ -110,7 +110,8 @@ Outcome InSoftware(const std::function<SoftExtended()> &operation) {
     return {BitsOf(result), SoftFaults()};
 }
 
-// Operands drawn so that every kind of case comes up often.
+// Operands drawn so that every kind of case comes up often: powers of two, whose neighbour
+// below is twice as near as the one above, among them.
 class Draws {
 public:
     explicit Draws(std::uint64_t seed) : generator_(seed) {}
@@ -130,6 +131,7 @@ public:
         case 4:
             return WithExponent(Extreme(), Word());
         case 5:
+            return WithExponent(Uniform(1, 0x7FFE), kIntegerBit); // powers of two
         case 6:
         case 7:
         case 8:
