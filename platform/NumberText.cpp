@@ -2,6 +2,8 @@
 // library's correctly rounded conversions, always under the "C" locale.
 #include "platform/NumberText.h"
 
+#include "platform/CLocale.h"
+
 #include <cerrno>
 #include <cfenv>
 #include <charconv>
@@ -132,29 +134,6 @@ bool ConvertNormalised(const std::string &text, Extended &value) {
 }
 
 #else
-
-// The "C" locale, made once: Qt sets the process's LC_NUMERIC to the user's, under which the
-// plain conversions would read "1.5" as 1.
-class CLocale {
-public:
-    CLocale() : locale_(newlocale(LC_ALL_MASK, "C", locale_t{})) {
-        if (locale_ == locale_t{})
-            throw std::bad_alloc();
-    }
-    ~CLocale() { freelocale(locale_); }
-    CLocale(const CLocale &) = delete;
-    CLocale &operator=(const CLocale &) = delete;
-
-    locale_t Get() const { return locale_; }
-
-private:
-    locale_t locale_;
-};
-
-locale_t CNumericLocale() {
-    static const CLocale locale;
-    return locale.Get();
-}
 
 // The conversion runs to nearest whatever the caller set, and hands back the rounding mode, the
 // exception flags and errno exactly as it found them.

@@ -87,6 +87,14 @@ TEST(Checked, IgnoresFaultsRaisedBeforeIt) {
     EXPECT_NO_THROW(Checked([] { return 1.0L; }));
 }
 
+void ExpectFullPrecisionRoundToNearest() {
+    Extended one = 1;
+    ExtendedMath::Fence(one);
+    Extended three = 3;
+    ExtendedMath::Fence(three);
+    EXPECT_EQ(one / three, 0x1.5555555555555556p-2L) << "64-bit significand, ties to nearest";
+}
+
 #if defined(__x86_64__) || defined(__i386__)
 
 TEST(FloatingPointUnit, InitRestoresFullPrecisionAndRoundToNearest) {
@@ -99,11 +107,7 @@ TEST(FloatingPointUnit, InitRestoresFullPrecisionAndRoundToNearest) {
 
     InitFloatingPointUnit();
     EXPECT_TRUE(FloatingPointUnitIsReady());
-    Extended one = 1;
-    ExtendedMath::Fence(one);
-    Extended three = 3;
-    ExtendedMath::Fence(three);
-    EXPECT_EQ(one / three, 0x1.5555555555555556p-2L) << "64-bit significand, ties to nearest";
+    ExpectFullPrecisionRoundToNearest();
     _FPU_SETCW(saved);
 }
 
@@ -115,11 +119,7 @@ TEST(FloatingPointUnit, InitRestoresRoundToNearest) {
 
     InitFloatingPointUnit();
     EXPECT_TRUE(FloatingPointUnitIsReady());
-    Extended one = 1;
-    ExtendedMath::Fence(one);
-    Extended three = 3;
-    ExtendedMath::Fence(three);
-    EXPECT_EQ(one / three, 0x1.5555555555555556p-2L) << "64-bit significand, ties to nearest";
+    ExpectFullPrecisionRoundToNearest();
 }
 
 #endif
