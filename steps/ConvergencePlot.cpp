@@ -1,5 +1,6 @@
 #include "ConvergencePlot.h"
 
+#include "platform/Plural.h"
 #include "platform/RegionalSettings.h"
 
 #include <QMouseEvent>
@@ -55,21 +56,15 @@ QString ShortNumber(Extended value) {
         return QStringLiteral("?");
     const std::string text(buffer, end);
     const std::size_t e = text.find('e');
-    QString mantissa = QString::fromStdString(text.substr(0, e));
-    mantissa.replace(QLatin1Char('.'), DecimalSeparator());
+    const QString mantissa = WithDecimalSeparator(std::string_view(text).substr(0, e));
     if (e == std::string::npos)
         return mantissa;
     return mantissa + QLatin1Char('E') + QString::number(std::stoi(text.substr(e + 1)));
 }
 
 QString StepsWord(int count) {
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return QStringLiteral("шаг");
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QStringLiteral("шага");
-    return QStringLiteral("шагов");
+    return RussianPlural(count, QStringLiteral("шаг"), QStringLiteral("шага"),
+                         QStringLiteral("шагов"));
 }
 
 // The room the y labels of `levels` need: "10" and the widest exponent at either end.

@@ -4,17 +4,19 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 
 #include <algorithm>
 
-TStepTable::TStepTable(QWidget *parent) : QTableView(parent), menu_(new QMenu(this)) {
-    QAction *copy = menu_->addAction(QStringLiteral("Копировать"));
+// Qt's own Ctrl+C copies a single cell; the steps are copied whole.
+TStepTable::TStepTable(QWidget *parent) : QTableView(parent) {
+    auto *copy = new QAction(QStringLiteral("Копировать"), this);
     copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &TStepTable::CopySelection);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 QList<int> TStepTable::SelectedRows() const {
@@ -44,19 +46,4 @@ QModelIndex TStepTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         return model()->index(action == MoveHome ? 0 : model()->rowCount() - 1, column);
     }
     return QTableView::moveCursor(action, modifiers);
-}
-
-// Qt's own Ctrl+C copies a single cell; the steps are copied whole.
-void TStepTable::keyPressEvent(QKeyEvent *event) {
-    if (event->matches(QKeySequence::Copy)) {
-        CopySelection();
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
-}
-
-void TStepTable::contextMenuEvent(QContextMenuEvent *event) {
-    menu_->popup(event->globalPos());
-    event->accept();
 }

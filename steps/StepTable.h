@@ -2,8 +2,8 @@
 // selected rows copied as tab-separated text (Ctrl+C, or "Копировать" in its context menu).
 #pragma once
 
+#include <QAction>
 #include <QList>
-#include <QMenu>
 #include <QTableView>
 
 class TStepTable : public QTableView {
@@ -18,14 +18,6 @@ public:
     // Puts the selected rows, the header line first, onto the clipboard as tab-separated text.
     void CopySelection();
 
-    // The context menu, shown at the pointer (not modal, so a test can pick its entries).
-    QMenu *ContextMenu() const { return menu_; }
-
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-
-private:
-    QMenu *menu_;
 };

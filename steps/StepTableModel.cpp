@@ -1,17 +1,60 @@
 #include "StepTableModel.h"
 
+#include "picture/PictureDescription.h"
 #include "platform/ExtendedMath.h"
 #include "platform/RegionalSettings.h"
 #include "steps/StepTexts.h"
 
 #include <QStringList>
 
+// Each column once: its header, its widest usual text (the sides are never negative) and what
+// its cells show.
+struct TStepTableModel::TColumn {
+    const char *header;
+    const char *widest;
+    QString (*text)(const TStepTableModel &model, int row);
+};
+
 namespace {
 
-const char *const kHeaders[TStepTableModel::ColumnCount] = {
-    "Шаг", "P", "Q", "P − Q", "(P + Q)/2 − √X", "Верных цифр", "Прямоугольник"};
+QString Number(Extended value) {
+    return QString::fromStdString(ShortestText(value, DecimalSeparator().toStdString()));
+}
 
 } // namespace
+
+const TStepTableModel::TColumn TStepTableModel::kColumns[ColumnCount] = {
+    {"Шаг", "00000",
+     [](const TStepTableModel &, int row) {
+         return QString::number(row);
+     }},
+    {"P", "0.0000000000000000000e+0000",
+     [](const TStepTableModel &model, int row) {
+         return Number(model.record_->Row(row).P);
+     }},
+    {"Q", "0.0000000000000000000e+0000",
+     [](const TStepTableModel &model, int row) {
+         return Number(model.record_->Row(row).Q);
+     }},
+    {"P − Q", "-0.0000000000000000000e+0000",
+     [](const TStepTableModel &model, int row) {
+         return Number(model.Difference(row));
+     }},
+    {"(P + Q)/2 − √X", "-0.0000000000000000000e-0000",
+     [](const TStepTableModel &model, int row) {
+         return model.root_ ? Number(model.MeanError(row)) : QString();
+     }},
+    {"Верных цифр", "-0000.0",
+     [](const TStepTableModel &model, int row) {
+         return QString::fromStdString(CorrectDigitsText(model.MeanError(row), model.root_,
+                                                         DecimalSeparator().toStdString()));
+     }},
+    {"Прямоугольник", "000 × 000",
+     [](const TStepTableModel &model, int row) {
+         const TStepRow &sides = model.record_->Row(row);
+         return model.record_->Drawn(row) ? SizeText(sides.X2, sides.Y2) : QString();
+     }},
+};
 
 TStepTableModel::TStepTableModel(const TRunRecord *record, QObject *parent)
     : QAbstractTableModel(parent), record_(record) {
@@ -47,27 +90,13 @@ Extended TStepTableModel::MeanError(int row) const {
 }
 
 QString TStepTableModel::Text(int row, int column) const {
-    const std::string separator = DecimalSeparator().toStdString();
-    const TStepRow &sides = record_->Row(row);
-    switch (column) {
-    case StepColumn:
-        return QString::number(row);
-    case PColumn:
-        return QString::fromStdString(ShortestText(sides.P, separator));
-    case QColumn:
-        return QString::fromStdString(ShortestText(sides.Q, separator));
-    case DifferenceColumn:
-        return QString::fromStdString(ShortestText(Difference(row), separator));
-    case MeanErrorColumn:
-        return root_ ? QString::fromStdString(ShortestText(MeanError(row), separator)) : QString();
-    case DigitsColumn:
-        return QString::fromStdString(CorrectDigitsText(MeanError(row), root_, separator));
-    case RectangleColumn:
-        return record_->Drawn(row) ? QString::fromStdString(RectangleText(sides.X2, sides.Y2))
-                                   : QString();
-    default:
+    if (column < 0 || column >= ColumnCount)
         return {};
-    }
+    return kColumns[column].text(*this, row);
+}
+
+QString TStepTableModel::WidestText(int column) {
+    return QString::fromUtf8(kColumns[column].widest);
 }
 
 QVariant TStepTableModel::data(const QModelIndex &index, int role) const {
@@ -83,14 +112,14 @@ QVariant TStepTableModel::data(const QModelIndex &index, int role) const {
 QVariant TStepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < ColumnCount)
-        return QString::fromUtf8(kHeaders[section]);
+        return QString::fromUtf8(kColumns[section].header);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 QString TStepTableModel::TabSeparated(const QList<int> &rows) const {
     QStringList cells;
     for (int column = 0; column < ColumnCount; ++column)
-        cells.append(QString::fromUtf8(kHeaders[column]));
+        cells.append(QString::fromUtf8(kColumns[column].header));
     QString text = cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const int row : rows) {
         cells.clear();

@@ -2,7 +2,7 @@
 // (no item per cell), each value written as the shortest text that reads back to it.
 #pragma once
 
-#include "steps/RunRecord.h"
+#include "picture/RunRecord.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -39,6 +39,10 @@ public:
     // A cell's text as the table shows it, with the current decimal separator.
     QString Text(int row, int column) const;
 
+    // A text as wide as the widest the column usually shows, to size it without reading every
+    // row.
+    static QString WidestText(int column);
+
     // The header line and then the given rows, cells separated by tabs, each line ended by a
     // newline: what a spreadsheet takes when pasted.
     QString TabSeparated(const QList<int> &rows) const;
@@ -48,6 +52,9 @@ public:
     Extended MeanError(int row) const;
 
 private:
+    struct TColumn;
+    static const TColumn kColumns[ColumnCount];
+
     const TRunRecord *record_;
     std::optional<Extended> root_; // the library's √X; none for a negative X
 };

@@ -1,5 +1,5 @@
 // The texts of the step table's cells, with the decimal separator given by the caller: the exact
-// values of the sides and their differences, the correct digits, the rectangle's size.
+// values of the sides and their differences, the correct digits.
 // Plain C++, as the program's other number texts are.
 #pragma once
 
@@ -17,6 +17,3 @@ std::string ShortestText(Extended value, std::string_view separator);
 // "все" where the error is 0; empty where the root is 0 or there is none (X negative).
 std::string CorrectDigitsText(Extended error, std::optional<Extended> root,
                               std::string_view separator);
-
-// The drawn size in pixels, "513 × 128".
-std::string RectangleText(int width, int height);

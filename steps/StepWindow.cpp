@@ -9,22 +9,8 @@
 
 #include <vector>
 
-namespace {
-
-// Texts as wide as the widest a column usually shows, so that the columns are sized without
-// reading every row; the sides are never negative.
-const char *const kWidestTexts[TStepTableModel::ColumnCount] = {"00000",
-                                                                "0.0000000000000000000e+0000",
-                                                                "0.0000000000000000000e+0000",
-                                                                "-0.0000000000000000000e+0000",
-                                                                "-0.0000000000000000000e-0000",
-                                                                "-0000.0",
-                                                                "000 × 000"};
-
-} // namespace
-
-TStepWindow::TStepWindow(TImage *picture, const TRunRecord *record, QWidget *parent)
-    : TForm(parent), record_(record), model_(record), picture_(picture, record) {
+TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
+    : TForm(parent), record_(record), model_(record) {
     setupUi(this);
     setWindowFlag(Qt::Window);
     Table->setModel(&model_);
@@ -45,18 +31,17 @@ void TStepWindow::SizeColumns() {
     const QFontMetrics metrics = Table->fontMetrics();
     const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
     for (int column = 0; column < TStepTableModel::ColumnCount; ++column) {
-        const int text = metrics.horizontalAdvance(QString::fromUtf8(kWidestTexts[column]));
+        const int text = metrics.horizontalAdvance(TStepTableModel::WidestText(column));
         const int header =
             metrics.horizontalAdvance(model_.headerData(column, Qt::Horizontal).toString());
         Table->setColumnWidth(column, std::max(text, header) + padding);
     }
 }
 
-// Everything the window shows follows the record; the main window's picture is the finished one.
+// Everything the window shows follows the record.
 void TStepWindow::Refresh() {
     stale_ = false;
     Stop();
-    picture_.RunDrawn();
     model_.RunChanged();
     std::vector<Extended> differences;
     differences.reserve(static_cast<std::size_t>(record_->RowCount()));
@@ -107,8 +92,8 @@ void TStepWindow::SelectRow(int row) {
 void TStepWindow::RowSelected(int row) {
     if (row < 0)
         return;
-    picture_.ShowRow(row);
     Plot->SetSelectedRow(row);
+    emit rowSelected(row);
 }
 
 void TStepWindow::PlayOrStop() {
@@ -151,9 +136,8 @@ bool TStepWindow::eventFilter(QObject *watched, QEvent *event) {
     return TForm::eventFilter(watched, event);
 }
 
-// Closing the window puts the finished picture back.
 void TStepWindow::closeEvent(QCloseEvent *event) {
     Stop();
-    picture_.ShowRow(record_->LastRow());
     TForm::closeEvent(event);
+    emit closed();
 }

@@ -1,12 +1,11 @@
-// The step window: the table of every pair of sides of the last run, the convergence plot under
-// it, and the picture in the main window shown as it stood at the selected row; a button plays
-// the rows one by one. Its layout comes from StepWindow.ui.
+// The step window: the table of every pair of sides of the last run and the convergence plot
+// under it; a button plays the rows one by one. A view over a run record it never changes: it
+// tells which row is selected and when it closes, and the window that owns the run shows that
+// row's picture. Its layout comes from StepWindow.ui.
 #pragma once
 
+#include "picture/RunRecord.h"
 #include "platform/Forms.h"
-#include "platform/Image.h"
-#include "steps/RunRecord.h"
-#include "steps/StepPicture.h"
 #include "steps/StepTableModel.h"
 #include "ui_StepWindow.h"
 
@@ -19,9 +18,8 @@ public:
     // One row every half second while playing.
     static constexpr int kPlayInterval = 500;
 
-    // Steps through the run in `record`, whose picture `picture` shows; both outlive the window,
-    // which is a window of its own over `parent`.
-    TStepWindow(TImage *picture, const TRunRecord *record, QWidget *parent = nullptr);
+    // Shows the run in `record`, which outlives the window, a window of its own over `parent`.
+    explicit TStepWindow(const TRunRecord *record, QWidget *parent = nullptr);
 
     // Shows the window with the last row selected and the table focused, or, when it is open
     // already, brings it to the front as it is.
@@ -37,11 +35,17 @@ public:
     void Stop();
     bool Playing() const { return timer_.isActive(); }
 
-    // The selected row, whose picture the main window shows; -1 with no run.
+    // The selected row; -1 with no run.
     int CurrentRow() const;
     void SelectRow(int row);
 
     TStepTableModel *Model() { return &model_; }
+
+signals:
+    // The user, the player or a new run selected `row`.
+    void rowSelected(int row);
+    // The window was closed.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -56,7 +60,6 @@ private:
 
     const TRunRecord *record_;
     TStepTableModel model_;
-    TStepPicture picture_;
     QTimer timer_;
     bool stale_ = false;
 };

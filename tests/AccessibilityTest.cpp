@@ -1,8 +1,9 @@
 // The window as assistive technology reads it: a frame with named fields, a named button and a
 // named picture whose description tells, after each run, what the run drew.
+#include "picture/PictureDescription.h"
 #include "platform/Application.h"
+#include "platform/Plural.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/PictureDescription.h"
 #include "unit1/Unit1.h"
 
 #include <QAccessible>
@@ -19,6 +20,7 @@ private slots:
 
     void russianPlural_data();
     void russianPlural();
+    void sizeText();
     void pictureDescription_data();
     void pictureDescription();
     void rolesAndNames_data();
@@ -82,6 +84,11 @@ void AccessibilityTest::russianPlural() {
     QCOMPARE(RussianPlural(count, QStringLiteral("прямоугольник"), QStringLiteral("прямоугольника"),
                            QStringLiteral("прямоугольников")),
              word);
+}
+
+void AccessibilityTest::sizeText() {
+    QCOMPARE(SizeText(513, 128), QStringLiteral("513 × 128"));
+    QCOMPARE(SizeText(0, 257), QStringLiteral("0 × 257"));
 }
 
 void AccessibilityTest::pictureDescription_data() {

@@ -1,13 +1,13 @@
 #include "Unit1.h"
 
+#include "iteration/GeometricRoot.h"
+#include "picture/IterationPicture.h"
+#include "picture/PictureDescription.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtendedMath.h"
 #include "platform/RegionalSettings.h"
-#include "steps/PictureCommands.h"
-#include "unit1/GeometricRoot.h"
-#include "unit1/IterationPicture.h"
-#include "unit1/PictureDescription.h"
+#include "unit1/PictureCommands.h"
 
 #include <cstdint>
 
@@ -15,7 +15,7 @@ TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
-    PictureCommands = new TPictureCommands(this, Image1);
+    PictureCommands = new TPictureCommands(this, Image1, &record_);
 
     connect(Button1, &TButton::clicked, this, EventHandler(this, &TForm1::Button1Click));
 
@@ -25,6 +25,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
 }
 
 TForm1::~TForm1() {
+    // The commands read the run's record, which goes before the window's children.
+    delete PictureCommands;
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -57,7 +59,6 @@ void TForm1::Button1Click() {
         ShowMessage(QStringLiteral("Не могу вычислить корень"));
     }
     // A screen reader hears what the run drew; the picture itself says nothing to it.
-    Image1->setAccessibleDescription(
-        PictureDescription(DrawIterations(Image1, X, PictureCommands->Record())));
+    Image1->setAccessibleDescription(PictureDescription(DrawIterations(Image1, X, &record_)));
     PictureCommands->RunDrawn();
 }

@@ -1,14 +1,13 @@
 // Tests of the main window's commands on its picture: the step window opened by a double-click,
 // the picture's context menu or F2 and kept in step with the runs; the picture copied and saved,
 // a file that cannot be written reported through the box handler and left alone.
-#include "steps/PictureCommands.h"
+#include "unit1/PictureCommands.h"
 #include "platform/FileDialogs.h"
 #include "platform/Random.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,19 +17,9 @@
 
 namespace {
 
-// Opens the picture's context menu as a right click does and returns it, shown.
-QMenu *OpenPictureMenu(TForm1 *form) {
-    const QPoint at(40, 40);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->Image1->mapToGlobal(at));
-    QApplication::sendEvent(form->Image1, &event);
-    return form->PictureCommands->PictureMenu();
-}
-
-QAction *Entry(QMenu *menu, const QString &text) {
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+// The picture's context menu as a right click shows it.
+TShownMenu PictureMenu(TForm1 *form) {
+    return ShowContextMenu(form->Image1, QPoint(40, 40));
 }
 
 } // namespace
@@ -83,11 +72,10 @@ void PictureCommandsTest::OpenBy(const QString &how) {
     if (how == "double-click") {
         QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, QPoint(100, 100));
     } else if (how == "menu") {
-        QMenu *menu = OpenPictureMenu(form);
-        QTRY_VERIFY(menu->isVisible());
-        QAction *steps = Entry(menu, QStringLiteral("Шаги итерации…"));
+        const TShownMenu menu = PictureMenu(form);
+        QVERIFY(menu.shown);
+        QAction *steps = menu.Entry(QStringLiteral("Шаги итерации…"));
         QVERIFY(steps != nullptr);
-        menu->hide();
         steps->trigger();
     } else {
         QWidget *focus = form->findChild<QWidget *>(how);
@@ -143,22 +131,18 @@ void PictureCommandsTest::aSecondPressBringsItToTheFront() {
 }
 
 void PictureCommandsTest::theMenuBeforeAnyRun() {
-    QMenu *menu = OpenPictureMenu(window_->Form());
-    QTRY_VERIFY(menu->isVisible());
-    QStringList entries;
-    for (const QAction *action : menu->actions())
-        entries.append(action->text());
-    QCOMPARE(entries, QStringList({"Шаги итерации…", "Копировать рисунок", "Сохранить рисунок…"}));
-    QVERIFY(!Entry(menu, QStringLiteral("Копировать рисунок"))->isEnabled());
-    QVERIFY(!Entry(menu, QStringLiteral("Сохранить рисунок…"))->isEnabled());
-    menu->hide();
+    TShownMenu menu = PictureMenu(window_->Form());
+    QVERIFY(menu.shown);
+    QCOMPARE(menu.Texts(),
+             QStringList({"Шаги итерации…", "Копировать рисунок", "Сохранить рисунок…"}));
+    QVERIFY(!menu.Entry(QStringLiteral("Копировать рисунок"))->isEnabled());
+    QVERIFY(!menu.Entry(QStringLiteral("Сохранить рисунок…"))->isEnabled());
 
     window_->Run(QStringLiteral("4"));
-    menu = OpenPictureMenu(window_->Form());
-    QTRY_VERIFY(menu->isVisible());
-    QVERIFY(Entry(menu, QStringLiteral("Копировать рисунок"))->isEnabled());
-    QVERIFY(Entry(menu, QStringLiteral("Сохранить рисунок…"))->isEnabled());
-    menu->hide();
+    menu = PictureMenu(window_->Form());
+    QVERIFY(menu.shown);
+    QVERIFY(menu.Entry(QStringLiteral("Копировать рисунок"))->isEnabled());
+    QVERIFY(menu.Entry(QStringLiteral("Сохранить рисунок…"))->isEnabled());
 }
 
 // The window describes the picture the main window shows: the last run whose X could be read.
@@ -194,10 +178,9 @@ void PictureCommandsTest::aNewRunRefreshesItAndANonNumberLeavesIt() {
 void PictureCommandsTest::copiesThePicture() {
     window_->Run(QStringLiteral("2"));
     QGuiApplication::clipboard()->clear();
-    QMenu *menu = OpenPictureMenu(window_->Form());
-    QTRY_VERIFY(menu->isVisible());
-    menu->hide();
-    Entry(menu, QStringLiteral("Копировать рисунок"))->trigger();
+    const TShownMenu menu = PictureMenu(window_->Form());
+    QVERIFY(menu.shown);
+    menu.Entry(QStringLiteral("Копировать рисунок"))->trigger();
     const QImage copied =
         QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(copied.size(), QSize(513, 513));
@@ -262,10 +245,9 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported() {
 void PictureCommandsTest::cancellingSavesNothing() {
     window_->Run(QStringLiteral("2"));
     answer_.clear();
-    QMenu *menu = OpenPictureMenu(window_->Form());
-    QTRY_VERIFY(menu->isVisible());
-    menu->hide();
-    Entry(menu, QStringLiteral("Сохранить рисунок…"))->trigger();
+    const TShownMenu menu = PictureMenu(window_->Form());
+    QVERIFY(menu.shown);
+    menu.Entry(QStringLiteral("Сохранить рисунок…"))->trigger();
     QCOMPARE(asked_.size(), 1);
     QVERIFY(window_->boxes.isEmpty());
 }

@@ -1,12 +1,12 @@
 // Tests of the record a run's picture writes and of the step table over it: every pair of sides
 // against pairs computed here with plain long double arithmetic, the texts of every column, the
 // tab-separated copy, and the model checked by Qt's own model tester.
+#include "iteration/GeometricRoot.h"
+#include "picture/IterationPicture.h"
+#include "picture/RunRecord.h"
 #include "platform/RegionalSettings.h"
-#include "steps/RunRecord.h"
 #include "steps/StepTableModel.h"
 #include "steps/StepTexts.h"
-#include "unit1/GeometricRoot.h"
-#include "unit1/IterationPicture.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -89,9 +89,4 @@ INSTANTIATE_TEST_SUITE_P(
                     TDigitsCase{"RatioBeyondTheRange", 0.5L, 1e-2475L, ".", "-2474.7"}),
     [](const testing::TestParamInfo<TDigitsCase> &info) { return info.param.what; });
 
-TEST(RectangleTextTest, WidthTimesHeight) {
-    EXPECT_EQ(RectangleText(513, 128), "513 × 128");
-    EXPECT_EQ(RectangleText(0, 257), "0 × 257");
-}
-
 } // namespace

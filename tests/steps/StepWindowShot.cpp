@@ -3,7 +3,7 @@
 // keys, then both windows as the X server shows them, in one PNG.
 // Usage: step-window-shot X ROW OUTPUT.png   (run under xvfb-run on a screen at least 1760 wide)
 #include "platform/Application.h"
-#include "steps/PictureCommands.h"
+#include "unit1/PictureCommands.h"
 #include "unit1/Unit1.h"
 
 #include <QGuiApplication>

@@ -3,16 +3,16 @@
 // draws from the generator), and the finished picture back when the window closes.
 #include "steps/StepWindow.h"
 #include "FilmedRun.h"
+#include "picture/IterationPicture.h"
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/IterationPicture.h"
+#include "unit1/PictureSteps.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -58,7 +58,9 @@ private:
     void Open(Extended X);
 
     std::unique_ptr<TFilmedRun> run_;
-    TStepWindow *window_ = nullptr; // owned by the run's window
+    // The step window with the run's picture following it, as the main window has them.
+    std::unique_ptr<TPictureSteps> steps_;
+    TStepWindow *window_ = nullptr; // owned by steps_
 };
 
 void StepWindowTest::init() {
@@ -67,12 +69,14 @@ void StepWindowTest::init() {
 
 void StepWindowTest::cleanup() {
     window_ = nullptr;
+    steps_.reset();
     run_.reset();
 }
 
 void StepWindowTest::Open(Extended X) {
     QVERIFY(run_->Draw(X));
-    window_ = new TStepWindow(run_->image, &run_->record, &run_->window);
+    steps_ = std::make_unique<TPictureSteps>(run_->image, &run_->record, &run_->window);
+    window_ = steps_->Window();
     window_->Open();
     QVERIFY(BecomesTheActiveWindow(window_));
 }
@@ -193,19 +197,11 @@ void StepWindowTest::copiesTheSelectedRows() {
 void StepWindowTest::contextMenuCopies() {
     Open(4);
     QGuiApplication::clipboard()->clear();
-    QWidget *viewport = window_->Table->viewport();
-    const QPoint at(10, 10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &event);
-    QMenu *menu = window_->Table->ContextMenu();
-    QTRY_VERIFY(menu->isVisible());
-    QAction *copy = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == QStringLiteral("Копировать"))
-            copy = action;
+    const TShownMenu menu = ShowContextMenu(window_->Table->viewport(), QPoint(10, 10));
+    QVERIFY(menu.shown);
+    QAction *copy = menu.Entry(QStringLiteral("Копировать"));
     QVERIFY(copy != nullptr);
     copy->trigger();
-    menu->hide();
     const QStringList lines = CopiedLines();
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[1].startsWith(QStringLiteral("6\t2\t2\t0\t0\tвсе\t")));
@@ -265,7 +261,7 @@ void StepWindowTest::playingStops() {
         QTest::mouseClick(window_->PlayButton, Qt::LeftButton);
     } else if (by == "run") {
         DrawIterations(run_->image, 2, &run_->record);
-        window_->RunChanged();
+        steps_->RunDrawn();
     } else {
         window_->close();
     }
@@ -308,7 +304,7 @@ void StepWindowTest::aNewRunRefreshesTheWindow() {
     QTest::keyClick(window_->Table, Qt::Key_Home);
     run_->image->frames.clear();
     DrawIterations(run_->image, 100, &run_->record);
-    window_->RunChanged();
+    steps_->RunDrawn();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = 100"));
     QCOMPARE(window_->Model()->rowCount(), 9);
     QCOMPARE(window_->CurrentRow(), 8);
@@ -319,7 +315,7 @@ void StepWindowTest::aNewRunRefreshesTheWindow() {
 
     window_->close();
     DrawIterations(run_->image, -4, &run_->record);
-    window_->RunChanged();
+    steps_->RunDrawn();
     window_->Open();
     QVERIFY(BecomesTheActiveWindow(window_));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = -4"));
@@ -341,7 +337,8 @@ void StepWindowTest::accessibleNames() {
 void StepWindowTest::opensBeforeAnyRun() {
     TRunRecord none;
     TImage image;
-    TStepWindow window(&image, &none);
+    TPictureSteps steps(&image, &none, nullptr);
+    TStepWindow &window = *steps.Window();
     window.Open();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Шаги итерации"));
