@@ -8,6 +8,7 @@
 #include "platform/ExtendedMath.h"
 #include "platform/RegionalSettings.h"
 #include "unit1/PictureCommands.h"
+#include "unit1/RunOutcome.h"
 
 #include <cstdint>
 
@@ -31,11 +32,13 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
+// The outcome a screen reader heard goes with the results: each run's is a change it announces.
 void TForm1::ClearResults() {
     EdCT->setText(QString());
     EdSqrt->setText(QString());
     EdMath->setText(QString());
     EdAE->setText(QString());
+    Button1->setAccessibleDescription(QString());
 }
 
 void TForm1::Button1Click() {
@@ -43,11 +46,13 @@ void TForm1::Button1Click() {
     Extended X;
     if (!TryStrToFloat(EdX->text(), X)) {
         ClearResults();
+        Button1->setAccessibleDescription(UnreadableXText());
         return;
     }
     std::int32_t count;
     const Extended R = GeometricRoot(X, count);
     repaint();
+    QString outcome;
     try {
         // The difference first: for a negative X its square root fails before any field is set.
         const Extended E = R - Sqrt(X);
@@ -55,10 +60,14 @@ void TForm1::Button1Click() {
         EdSqrt->setText(FloatToStr(R));
         EdMath->setText(FloatToStr(Sqrt(X)));
         EdAE->setText(FloatToStr(E));
+        outcome = RootFoundText(count, R);
     } catch (...) {
-        ShowMessage(QStringLiteral("Не могу вычислить корень"));
+        outcome = QStringLiteral("Не могу вычислить корень");
+        ShowMessage(outcome);
     }
     // A screen reader hears what the run drew; the picture itself says nothing to it.
     Image1->setAccessibleDescription(PictureDescription(DrawIterations(Image1, X, &record_)));
     PictureCommands->RunDrawn();
+    // Last, so that the outcome follows the box and the picture's new description.
+    Button1->setAccessibleDescription(outcome);
 }

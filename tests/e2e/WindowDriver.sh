@@ -51,7 +51,8 @@ click_button() { click_at 228 28; }
 type_x() {
     click_at 108 29 # EdX
     xdotool key ctrl+a
-    xdotool type --delay 20 "$1"
+    # From standard input, so that a text starting with a minus is not taken for an option.
+    printf '%s' "$1" | xdotool type --delay 20 --file -
 }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
