@@ -3,8 +3,11 @@
 #include "platform/Plural.h"
 #include "platform/RegionalSettings.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <charconv>
@@ -285,11 +288,21 @@ void PaintMagnifier(QPainter &painter, QRect frame, const TPlotGeometry &magnifi
     PaintPlot(painter, magnified, firstRow, selectedRow, font, colours);
 }
 
+// The style's own mark of the focus, round the whole plot, as keys move its selected row.
+void PaintFocusFrame(QPainter &painter, const QWidget &plot) {
+    QStyleOptionFocusRect option;
+    option.initFrom(&plot);
+    option.rect = plot.rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = plot.palette().color(QPalette::Base);
+    plot.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &plot);
+}
+
 } // namespace
 
 TConvergencePlot::TConvergencePlot(QWidget *parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("График сходимости"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
     UpdateDescription();
 }
 
@@ -308,6 +321,7 @@ void TConvergencePlot::SetSelectedRow(int row) {
     if (selected == selectedRow_)
         return;
     selectedRow_ = selected;
+    UpdateDescription();
     update();
 }
 
@@ -383,14 +397,53 @@ int TConvergencePlot::RowAt(QPoint position) const {
     return layout.plot.RowAtX(position.x());
 }
 
+void TConvergencePlot::Pick(int row) {
+    SetSelectedRow(row);
+    emit rowPicked(row);
+}
+
 void TConvergencePlot::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton || pMinusQ_.empty()) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const int row = RowAt(event->position().toPoint());
-    SetSelectedRow(row);
-    emit rowPicked(row);
+    setFocus(Qt::MouseFocusReason);
+    Pick(RowAt(event->position().toPoint()));
+}
+
+void TConvergencePlot::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TConvergencePlot::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void TConvergencePlot::keyPressEvent(QKeyEvent *event) {
+    const int last = static_cast<int>(pMinusQ_.size()) - 1;
+    int row = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        row = std::max(selectedRow_ - 1, 0);
+        break;
+    case Qt::Key_Right:
+        row = std::min(selectedRow_ + 1, last);
+        break;
+    case Qt::Key_Home:
+        row = 0;
+        break;
+    case Qt::Key_End:
+        row = last;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (last >= 0)
+        Pick(row);
 }
 
 void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {
@@ -399,10 +452,8 @@ void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {
         return;
     }
     const int row = RowAt(event->position().toPoint());
-    if (row == selectedRow_)
-        return;
-    SetSelectedRow(row);
-    emit rowPicked(row);
+    if (row != selectedRow_)
+        Pick(row);
 }
 
 void TConvergencePlot::UpdateDescription() {
@@ -422,9 +473,17 @@ void TConvergencePlot::UpdateDescription() {
         largest = std::max(largest, std::fabs(d));
         smallest = std::min(smallest, std::fabs(d));
     }
-    setAccessibleDescription(QStringLiteral("|P − Q| от %1 до %2 за %3 %4")
-                                 .arg(ShortNumber(largest), ShortNumber(smallest),
-                                      QString::number(steps), StepsWord(steps)));
+    const QString range = QStringLiteral("|P − Q| от %1 до %2 за %3 %4")
+                              .arg(ShortNumber(largest), ShortNumber(smallest),
+                                   QString::number(steps), StepsWord(steps));
+    if (selectedRow_ < 0) {
+        setAccessibleDescription(range);
+        return;
+    }
+    setAccessibleDescription(
+        QStringLiteral("Шаг %1: |P − Q| = %2; %3")
+            .arg(QString::number(selectedRow_),
+                 ShortNumber(std::fabs(pMinusQ_[static_cast<std::size_t>(selectedRow_)])), range));
 }
 
 void TConvergencePlot::paintEvent(QPaintEvent *) {
@@ -437,6 +496,8 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
 
     QPainter painter(this);
     painter.fillRect(rect(), base);
+    if (hasFocus())
+        PaintFocusFrame(painter, *this);
     PaintPlot(painter, layout.plot, 0, selectedRow_, font(), colours);
     PaintAxisTitles(painter, area, font(), text);
     if (layout.plot.RowCount() == 0) {

@@ -2,10 +2,12 @@
 
 #include "steps/StepTableModel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -46,4 +48,24 @@ QModelIndex TStepTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         return model()->index(action == MoveHome ? 0 : model()->rowCount() - 1, column);
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+void TStepTable::focusInEvent(QFocusEvent *event) {
+    QTableView::focusInEvent(event);
+    // After the focus events the toolkit sends for the table itself.
+    QTimer::singleShot(0, this, &TStepTable::AnnounceCurrentCell);
+}
+
+void TStepTable::AnnounceCurrentCell() {
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    if (table == nullptr || table->tableInterface() == nullptr)
+        return;
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column());
+    if (cell == nullptr)
+        return;
+    QAccessibleEvent focused(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
 }

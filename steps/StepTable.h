@@ -18,6 +18,12 @@ public:
     // Puts the selected rows, the header line first, onto the clipboard as tab-separated text.
     void CopySelection();
 
+    // Tells assistive technology that the current cell has the focus, when the table has it: the
+    // table's own focus event, which comes after its cell's, would leave a screen reader on the
+    // table instead of the row.
+    void AnnounceCurrentCell();
+
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent *event) override;
 };

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/RegionalSettings.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +23,11 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
             [this](const QModelIndex &current) { RowSelected(current.row()); });
     connect(Plot, &TConvergencePlot::rowPicked, this, [this](int row) { SelectRow(row); });
     connect(PlayButton, &QPushButton::clicked, this, EventHandler(this, &TStepWindow::PlayOrStop));
+    // Escape closes the window, as it does a dialog.
+    auto *close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
     timer_.setInterval(kPlayInterval);
     connect(&timer_, &QTimer::timeout, this, EventHandler(this, &TStepWindow::PlayNextRow));
     Refresh();
@@ -52,6 +58,7 @@ void TStepWindow::Refresh() {
                        ? QStringLiteral("Шаги итерации — X = ") + FloatToStr(record_->X())
                        : QStringLiteral("Шаги итерации"));
     SelectRow(record_->LastRow());
+    Table->AnnounceCurrentCell();
 }
 
 void TStepWindow::RunChanged() {
@@ -71,7 +78,19 @@ void TStepWindow::Open() {
     }
     raise();
     activateWindow();
-    Table->setFocus(Qt::OtherFocusReason);
+    if (isActiveWindow()) {
+        Table->setFocus(Qt::OtherFocusReason);
+    } else {
+        focusOnActivation_ = true;
+    }
+}
+
+void TStepWindow::changeEvent(QEvent *event) {
+    TForm::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && focusOnActivation_) {
+        focusOnActivation_ = false;
+        Table->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 int TStepWindow::CurrentRow() const {

@@ -49,6 +49,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -62,4 +63,7 @@ private:
     TStepTableModel model_;
     QTimer timer_;
     bool stale_ = false;
+    // The table takes the focus once the window is active, so that a screen reader, which
+    // follows the active window, hears the selected row.
+    bool focusOnActivation_ = false;
 };

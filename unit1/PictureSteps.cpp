@@ -4,7 +4,12 @@ TPictureSteps::TPictureSteps(TImage *image, const TRunRecord *record, QWidget *f
     : record_(record), picture_(image, record),
       window_(std::make_unique<TStepWindow>(record, form)) {
     connect(window_.get(), &TStepWindow::rowSelected, this, &TPictureSteps::ShowRow);
-    connect(window_.get(), &TStepWindow::closed, this, [this] { ShowRow(record_->LastRow()); });
+    // The main window takes the keys again, with the focus it had.
+    connect(window_.get(), &TStepWindow::closed, this, [this, form] {
+        ShowRow(record_->LastRow());
+        if (form != nullptr && form->isVisible())
+            form->activateWindow();
+    });
 }
 
 TPictureSteps::~TPictureSteps() = default;

@@ -62,6 +62,9 @@ private slots:
     void paintsAtAnySizeAndForAnyRows_data();
     void paintsAtAnySizeAndForAnyRows();
     void minimumSizeKeepsAReadablePlot();
+    void keysPickTheRow_data();
+    void keysPickTheRow();
+    void descriptionNamesTheSelectedStep();
 
 private:
     std::unique_ptr<TConvergencePlot> plot_;
@@ -361,6 +364,53 @@ void ConvergencePlotTest::minimumSizeKeepsAReadablePlot() {
         QVERIFY(geometry.DecadeTicks().size() >= 2);
         QVERIFY(geometry.StepTicks().size() >= 2);
     }
+}
+
+void ConvergencePlotTest::keysPickTheRow_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("Left: the row before") << 3 << int(Qt::Key_Left) << 2;
+    QTest::newRow("Right: the row after") << 3 << int(Qt::Key_Right) << 4;
+    QTest::newRow("Home: row 0") << 3 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End: row n") << 3 << int(Qt::Key_End) << 5;
+    QTest::newRow("Left at row 0 stays") << 0 << int(Qt::Key_Left) << 0;
+    QTest::newRow("Right at row n stays") << 5 << int(Qt::Key_Right) << 5;
+    QTest::newRow("Right with none selected: row 0") << -1 << int(Qt::Key_Right) << 0;
+}
+
+// X = 2: rows 0 to 5. The plot takes the focus from Tab as from a click.
+void ConvergencePlotTest::keysPickTheRow() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    QCOMPARE(plot_->focusPolicy(), Qt::StrongFocus);
+    plot_->SetDifferences(IterationDifferences(2));
+    plot_->SetSelectedRow(from);
+    QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
+    QTest::keyClick(plot_.get(), Qt::Key(key));
+    QCOMPARE(plot_->SelectedRow(), to);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked[0][0].toInt(), to);
+}
+
+void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    ReadRegionalSettings();
+    plot_->SetDifferences(IterationDifferences(2));
+    plot_->SetSelectedRow(4);
+    const QString four = plot_->accessibleDescription();
+    plot_->SetSelectedRow(-1);
+    const QString none = plot_->accessibleDescription();
+    qputenv("LC_ALL", saved);
+    ReadRegionalSettings();
+
+    QCOMPARE(four,
+             QStringLiteral("Шаг 4: |P − Q| = 3,19E-12; |P − Q| от 1 до 1,08E-19 за 5 шагов"));
+    QCOMPARE(none, QStringLiteral("|P − Q| от 1 до 1,08E-19 за 5 шагов"));
 }
 
 QTEST_MAIN(ConvergencePlotTest)

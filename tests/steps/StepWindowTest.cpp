@@ -53,6 +53,8 @@ private slots:
     void aNewRunRefreshesTheWindow();
     void accessibleNames();
     void opensBeforeAnyRun();
+    void tabLeavesTheTable();
+    void escapeClosesAndGivesBackTheMainWindow();
 
 private:
     void Open(Extended X);
@@ -347,6 +349,34 @@ void StepWindowTest::opensBeforeAnyRun() {
     window.Play();
     QVERIFY(!window.Playing());
     QCOMPARE(image.Picture(), nullptr);
+}
+
+// Tab goes from the table to the plot and the play button, not from cell to cell.
+void StepWindowTest::tabLeavesTheTable() {
+    Open(2);
+    QCOMPARE(QApplication::focusWidget(), window_->Table);
+    QWidget *const order[] = {window_->Plot, window_->PlayButton};
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), window_->Plot);
+    QTest::keyClick(window_->Plot, Qt::Key_Left);
+    QCOMPARE(window_->CurrentRow(), 4);
+    QCOMPARE(run_->image->Picture()->Image(), run_->FrameOfRow(4));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), window_->Table);
+    QCOMPARE(window_->Table->currentIndex().row(), 4);
+}
+
+void StepWindowTest::escapeClosesAndGivesBackTheMainWindow() {
+    Open(4);
+    QTest::keyClick(window_->Table, Qt::Key_Home);
+    QTest::keyClick(window_->Table, Qt::Key_Escape);
+    QVERIFY(!window_->isVisible());
+    QVERIFY(BecomesTheActiveWindow(&run_->window));
+    QCOMPARE(run_->image->Picture()->Image(), run_->image->frames.last());
 }
 
 QTEST_MAIN(StepWindowTest)
