@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -14,25 +15,39 @@ std::string ShortestText(Extended value, std::string_view separator) {
     return WithSeparator(std::string_view(digits, written.ptr), separator);
 }
 
-// The ratio itself could leave the range for a root near either end of it; the difference of
-// the logarithms cannot.
-std::string CorrectDigitsText(Extended error, std::optional<Extended> root,
-                              std::string_view separator) {
+namespace {
+
+// 10^n, exact in Extended up to 10^27; a side other than the root is never right to more than
+// about 20 digits.
+Extended PowerOfTen(int n) {
+    Extended power = 1;
+    for (int i = 0; i < n; ++i)
+        power *= 10;
+    return power;
+}
+
+} // namespace
+
+// The difference of the logarithms gives the count without leaving the range, however large or
+// small the root; it can land a hair on the wrong side of a whole number, so the count is then
+// settled by comparing |p - root| · 10^n with the root itself.
+int CorrectDigits(Extended p, Extended root) {
+    const Extended error = std::fabs(p - root);
+    if (!(error < root))
+        return 0;
+    const Extended estimate = std::floor(std::log10(root) - std::log10(error));
+    int digits = static_cast<int>(std::clamp<Extended>(estimate, 0, 24));
+    while (digits > 0 && error * PowerOfTen(digits) > root)
+        --digits;
+    while (digits < 24 && !(error * PowerOfTen(digits + 1) > root))
+        ++digits;
+    return digits;
+}
+
+std::string CorrectDigitsText(Extended p, std::optional<Extended> root) {
     if (!root || !(*root > 0))
         return {};
-    if (error == 0)
+    if (p == *root)
         return "все";
-    Extended digits = std::log10(*root) - std::log10(std::fabs(error));
-    char text[64];
-    std::to_chars_result written =
-        std::to_chars(std::begin(text), std::end(text), digits, std::chars_format::fixed, 1);
-    if (written.ec != std::errc())
-        return {};
-    // A value that rounds to zero from below is written without its minus sign.
-    if (std::string_view(text, written.ptr) == "-0.0") {
-        digits = 0;
-        written =
-            std::to_chars(std::begin(text), std::end(text), digits, std::chars_format::fixed, 1);
-    }
-    return WithSeparator(std::string_view(text, written.ptr), separator);
+    return std::to_string(CorrectDigits(p, *root));
 }
