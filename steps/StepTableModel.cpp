@@ -7,13 +7,17 @@
 
 #include <QStringList>
 
-// Each column once: its header, what it holds (the header's tooltip), what its cells show and
-// its usual text, which sizes it while there are no rows.
+#include <vector>
+
+// Each column once: its header, what it holds (the header's tooltip), its usual text, which
+// sizes it while there are no rows, what its cells show and, for a column of exact values, the
+// value each cell writes.
 struct TStepTableModel::TColumn {
     const char *header;
     const char *tooltip;
     const char *sample;
     QString (*text)(const TStepTableModel &model, int row);
+    Extended (*value)(const TStepTableModel &model, int row) = nullptr;
 };
 
 namespace {
@@ -30,20 +34,26 @@ const TStepTableModel::TColumn TStepTableModel::kColumns[ColumnCount] = {
          return QString::number(row);
      }},
     {"P", "Первая сторона: 1 в строке 0, дальше (P + Q)/2 прежней строки; точное значение", "0",
+     [](const TStepTableModel &model, int row) { return Number(model.record_->Row(row).P); },
      [](const TStepTableModel &model, int row) {
-         return Number(model.record_->Row(row).P);
+         return model.record_->Row(row).P;
      }},
     {"Q", "Вторая сторона, X / P: прямоугольник той же площади; точное значение", "0",
+     [](const TStepTableModel &model, int row) { return Number(model.record_->Row(row).Q); },
      [](const TStepTableModel &model, int row) {
-         return Number(model.record_->Row(row).Q);
+         return model.record_->Row(row).Q;
      }},
     {"P − Q", "Разность сторон, округлённая один раз", "0",
+     [](const TStepTableModel &model, int row) { return Number(model.Difference(row)); },
      [](const TStepTableModel &model, int row) {
-         return Number(model.Difference(row));
+         return model.Difference(row);
      }},
     {"P − √X", "Отличие P от библиотечного корня √X, округлённое один раз", "0",
      [](const TStepTableModel &model, int row) {
          return model.root_ ? Number(model.Error(row)) : QString();
+     },
+     [](const TStepTableModel &model, int row) {
+         return model.Error(row);
      }},
     {"Верных цифр",
      "Верные значащие цифры P: ⌊−lg(|P − √X| / √X)⌋, не меньше 0; «все» — P равно √X", "все",
@@ -76,16 +86,28 @@ void TStepTableModel::RunChanged() {
     endResetModel();
 }
 
-// Every cell's text once per run: a few milliseconds for the longest run, and the column is then
-// wide enough for each of its cells. Texts of one length differ in width by less than the
+// Once per run. A column of exact values has its longest text found without writing most of
+// them (writing all four such columns of the longest run would take longer than opening the
+// window); the others are written whole. Texts of one length differ in width by less than the
 // column's padding, so the longest stands for them all.
 void TStepTableModel::FindWidestTexts() {
+    std::vector<Extended> values;
     for (int column = 0; column < ColumnCount; ++column) {
-        QString widest = QString::fromUtf8(kColumns[column].sample);
-        for (int row = 0; row < record_->RowCount(); ++row) {
-            QString text = kColumns[column].text(*this, row);
-            if (text.size() > widest.size())
-                widest = std::move(text);
+        const TColumn &kind = kColumns[column];
+        QString widest = QString::fromUtf8(kind.sample);
+        if (kind.value != nullptr) {
+            values.clear();
+            for (int row = 0; row < record_->RowCount(); ++row)
+                values.push_back(kind.value(*this, row));
+            const int longest = LongestShortestText(values);
+            if (longest >= 0 && kind.text(*this, longest).size() > widest.size())
+                widest = kind.text(*this, longest);
+        } else {
+            for (int row = 0; row < record_->RowCount(); ++row) {
+                QString text = kind.text(*this, row);
+                if (text.size() > widest.size())
+                    widest = std::move(text);
+            }
         }
         widest_[static_cast<std::size_t>(column)] = widest;
     }

@@ -196,10 +196,7 @@ void PictureCommandsTest::savesThePicture() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     answer_ = folder.filePath(QStringLiteral("picture.png"));
-    QFile existing(answer_);
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.write(QByteArray(300000, 'x'));
-    existing.close();
+    QVERIFY(WriteWholeFile(answer_, QByteArray(300000, 'x')));
     window_->Form()->PictureCommands->SavePicture();
 
     QCOMPARE(asked_.size(), 1);
@@ -247,11 +244,8 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported() {
     QFETCH(QString, where);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    for (const char *name : {"plain-file", "read-only.png"}) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("kept");
-    }
+    for (const char *name : {"plain-file", "read-only.png"})
+        QVERIFY(WriteWholeFile(folder.filePath(QString::fromLatin1(name)), "kept"));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
     TReadOnlyFile readOnly;
     if (where == "read-only.png" && !readOnly.Make(folder.filePath(where)))
@@ -272,11 +266,8 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported() {
     readOnly.Release();
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QDir(folder.filePath(QStringLiteral("folder"))).isEmpty());
-    for (const char *name : {"plain-file", "read-only.png"}) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("kept"));
-    }
+    for (const char *name : {"plain-file", "read-only.png"})
+        QCOMPARE(ReadWholeFile(folder.filePath(QString::fromLatin1(name))), QByteArray("kept"));
     QCOMPARE(window_->Form()->Image1->Picture()->Image(), picture);
     QCOMPARE(window_->Results(), QStringList({"5", "1.4142135623731", "1.4142135623731", "0"}));
 }

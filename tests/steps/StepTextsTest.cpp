@@ -138,4 +138,50 @@ INSTANTIATE_TEST_SUITE_P(
                        {"0", "1", "3", "6", "13", "19", "19"}}),
     [](const testing::TestParamInfo<TRunDigitsCase> &info) { return info.param.what; });
 
+// The longest text found without writing every value is the one a full pass finds: the first
+// of the longest, for each side, difference and error of whole runs.
+class LongestShortestTextTest : public testing::TestWithParam<Extended> {};
+
+TEST_P(LongestShortestTextTest, AgreesWithWritingEveryValue) {
+    const Extended X = GetParam();
+    const Extended root = std::sqrt(X);
+    std::vector<std::vector<Extended>> columns(4);
+    TRectangleSequence sides(X);
+    const auto addRow = [&] {
+        columns[0].push_back(sides.P());
+        columns[1].push_back(sides.Q());
+        columns[2].push_back(sides.P() - sides.Q());
+        columns[3].push_back(sides.P() - root);
+    };
+    addRow();
+    while (!sides.Ended()) {
+        sides.Next();
+        addRow();
+    }
+    for (const std::vector<Extended> &values : columns) {
+        int longest = -1;
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (const std::size_t n = ShortestText(values[i], ".").size();
+                longest < 0 || n > length) {
+                longest = static_cast<int>(i);
+                length = n;
+            }
+        EXPECT_EQ(LongestShortestText(values), longest)
+            << ShortestText(values[static_cast<std::size_t>(longest)], ".");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LongestShortestTextTest,
+                         testing::Values(2.0L, 4.0L, 0.5L, 20000.0L, 1e-17L, 1e300L, 1e-4000L,
+                                         3.7e-4950L, -4.0L, 0.0L, 1e4932L, kLargestExtended));
+
+TEST(LongestShortestText, NoValuesNoRow) {
+    EXPECT_EQ(LongestShortestText({}), -1);
+}
+
+TEST(LongestShortestText, ShortValuesOfEveryKind) {
+    EXPECT_EQ(LongestShortestText({0.0L, -0.0L, 1.0L, 100.0L, 1e20L, 0.001L, -0.25L}), 4);
+}
+
 } // namespace

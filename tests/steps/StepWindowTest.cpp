@@ -340,20 +340,14 @@ void StepWindowTest::savesTheTable() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("steps.tsv"));
-    QFile existing(path);
-    QVERIFY(existing.open(QIODevice::WriteOnly));
-    existing.write(QByteArray(5000, 'x'));
-    existing.close();
+    QVERIFY(WriteWholeFile(path, QByteArray(5000, 'x')));
 
     SaveTableAs(path);
     QCOMPARE(asked_.size(), 1);
     QCOMPARE(asked_[0].suggestedName, QStringLiteral("Шаги итерации X = 2.tsv"));
     QCOMPARE(asked_[0].defaultSuffix, QStringLiteral("tsv"));
     QVERIFY(boxes_.isEmpty());
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
-    saved.close();
+    const QByteArray bytes = ReadWholeFile(path);
     QCOMPARE(bytes, window_->Model()->WholeTable().toUtf8());
     QVERIFY(bytes.startsWith(QStringLiteral("Шаг\tP\tQ\t").toUtf8()));
     QCOMPARE(bytes.count('\n'), 7);
@@ -364,8 +358,7 @@ void StepWindowTest::savesTheTable() {
     steps_->RunDrawn();
     SaveTableAs(path);
     QVERIFY(boxes_.isEmpty());
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), window_->Model()->WholeTable().toUtf8());
+    QCOMPARE(ReadWholeFile(path), window_->Model()->WholeTable().toUtf8());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"steps.tsv"}));
 }
 
@@ -381,11 +374,8 @@ void StepWindowTest::aFileThatCannotBeWrittenIsReported() {
     Open(2);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    for (const char *name : {"plain-file", "read-only.tsv"}) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("kept");
-    }
+    for (const char *name : {"plain-file", "read-only.tsv"})
+        QVERIFY(WriteWholeFile(folder.filePath(QString::fromLatin1(name)), "kept"));
     TReadOnlyFile readOnly;
     if (where == "read-only.tsv" && !readOnly.Make(folder.filePath(where)))
         QSKIP(qPrintable(readOnly.Why()));
@@ -400,11 +390,8 @@ void StepWindowTest::aFileThatCannotBeWrittenIsReported() {
              qPrintable(boxes_[0].text));
     readOnly.Release();
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
-    for (const char *name : {"plain-file", "read-only.tsv"}) {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("kept"));
-    }
+    for (const char *name : {"plain-file", "read-only.tsv"})
+        QCOMPARE(ReadWholeFile(folder.filePath(QString::fromLatin1(name))), QByteArray("kept"));
 }
 
 void StepWindowTest::titleAndFileNameWithTheCommaSeparator() {
@@ -615,6 +602,8 @@ void StepWindowTest::accessibleNames() {
     QCOMPARE(window_->Table->accessibleName(), QStringLiteral("Шаги итерации"));
     QCOMPARE(window_->Plot->accessibleName(), QStringLiteral("График сходимости"));
     QCOMPARE(window_->PlayButton->accessibleName(), QStringLiteral("Показать по шагам"));
+    QCOMPARE(window_->PaceBox->accessibleName(), QStringLiteral("Скорость"));
+    QCOMPARE(window_->PaceLabel->buddy(), window_->PaceBox);
     QVERIFY(!window_->Plot->accessibleDescription().isEmpty());
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(window_->Table);
     QVERIFY(table != nullptr);

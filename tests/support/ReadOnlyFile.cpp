@@ -30,6 +30,16 @@ bool SetImmutable(const QString &path, bool immutable) {
 
 } // namespace
 
+bool WriteWholeFile(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadWholeFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 TReadOnlyFile::~TReadOnlyFile() {
     Release();
 }

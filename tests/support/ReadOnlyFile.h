@@ -1,9 +1,16 @@
-// A file that cannot be written, even by root, for the tests of saving over one: its mode is made
+// Files for the tests of saving: one that cannot be written, even by root (its mode is made
 // read-only, and where the tests run as root, who may write any file whatever its mode, it is
-// also made immutable, which stops root as well.
+// also made immutable, which stops root as well), and files written and read whole.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+// Makes the file at `path` hold exactly `bytes`; false if it could not.
+[[nodiscard]] bool WriteWholeFile(const QString &path, const QByteArray &bytes);
+
+// What the file at `path` holds; empty if it cannot be read.
+QByteArray ReadWholeFile(const QString &path);
 
 class TReadOnlyFile {
 public:
