@@ -1,7 +1,7 @@
 #include "ConvergencePlot.h"
 
-#include "platform/Plural.h"
 #include "platform/RegionalSettings.h"
+#include "steps/PlotLabels.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kMinus = QStringLiteral("\u2212");
 const QString kAxisTitle = QStringLiteral("|P \u2212 Q|");
 
 // A colour between the palette's background and its text, so the greys suit light and dark.
@@ -43,10 +42,6 @@ QFont MagnifierFont(const QFont &font) {
     return ScaledFont(font, 0.85);
 }
 
-QString ExponentText(int exponent) {
-    return exponent < 0 ? kMinus + QString::number(-exponent) : QString::number(exponent);
-}
-
 // Three significant digits with the regional separator: "1,19E4932", "0,5", "3,2E-12".
 QString ShortNumber(Extended value) {
     char buffer[64];
@@ -60,11 +55,6 @@ QString ShortNumber(Extended value) {
     if (e == std::string::npos)
         return mantissa;
     return mantissa + QLatin1Char('E') + QString::number(std::stoi(text.substr(e + 1)));
-}
-
-QString StepsWord(int count) {
-    return RussianPlural(count, QStringLiteral("шаг"), QStringLiteral("шага"),
-                         QStringLiteral("шагов"));
 }
 
 // How large the texts of a plot of `levels`, whose last row is `lastRow`, are in `font`.
@@ -121,19 +111,20 @@ void PaintGrid(QPainter &painter, const TPlotGeometry &plot, const TColours &col
 }
 
 // "10" and its exponent at each labelled decade, right-aligned against the ticks.
-void PaintDecadeLabels(QPainter &painter, const TPlotGeometry &plot, const QFont &font,
-                       const TColours &colours) {
+void PaintDecadeLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+                       const QFont &font, const TColours &colours) {
     const TPlotRect area = plot.Area();
     const QFontMetrics metrics(font);
     const QFont small = SuperscriptFont(font);
     const QFontMetrics smallMetrics(small);
     const int capHeight = static_cast<int>(std::lround(metrics.capHeight()));
     const int tenWidth = metrics.horizontalAdvance(QStringLiteral("10"));
-    for (const TDecadeTick &tick : plot.DecadeTicks()) {
-        const int y = static_cast<int>(std::lround(tick.y));
+    for (qsizetype i = 0; i < labels.exponents.size(); ++i) {
+        const int y =
+            static_cast<int>(std::lround(plot.DecadeTicks()[static_cast<std::size_t>(i)].y));
         painter.setPen(colours.axis);
         painter.drawLine(area.left - kTickLength, y, area.left - 1, y);
-        const QString exponent = ExponentText(tick.exponent);
+        const QString &exponent = labels.exponents[i];
         const int baseline = y + capHeight / 2;
         const int tenLeft =
             DecadeLabelRight(area) - smallMetrics.horizontalAdvance(exponent) - 1 - tenWidth;
@@ -148,17 +139,17 @@ void PaintDecadeLabels(QPainter &painter, const TPlotGeometry &plot, const QFont
 
 // Rows that are 0 stand on the floor, labelled "0", with two slashes across the axis: no finite
 // number of decades lies between them and 0.
-void PaintFloor(QPainter &painter, const TPlotGeometry &plot, const QFont &font,
-                const TColours &colours) {
-    if (!plot.HasFloor())
+void PaintFloor(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+                const QFont &font, const TColours &colours) {
+    if (labels.floor.isEmpty())
         return;
     const TPlotRect area = plot.Area();
     const QFontMetrics metrics(font);
     const int capHeight = static_cast<int>(std::lround(metrics.capHeight()));
     const int floorY = static_cast<int>(std::lround(plot.FloorY()));
     painter.setPen(colours.text);
-    painter.drawText(DecadeLabelRight(area) - metrics.horizontalAdvance(QLatin1Char('0')),
-                     floorY + capHeight / 2, QStringLiteral("0"));
+    painter.drawText(DecadeLabelRight(area) - metrics.horizontalAdvance(labels.floor),
+                     floorY + capHeight / 2, labels.floor);
     const double middle = (plot.YOfLevel(plot.BottomDecade()) + floorY) / 2;
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(QRectF(area.left - 4, middle - 3, 9, 6), colours.base);
@@ -169,30 +160,31 @@ void PaintFloor(QPainter &painter, const TPlotGeometry &plot, const QFont &font,
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void PaintStepLabels(QPainter &painter, const TPlotGeometry &plot, int firstRow, const QFont &font,
-                     const TColours &colours) {
+void PaintStepLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+                     const QFont &font, const TColours &colours) {
     const TPlotRect area = plot.Area();
     const QFontMetrics metrics(font);
     const int baseline = StepLabelBaseline(area, TPlotTextSizes{0, metrics.ascent(), 0, 0});
-    for (const TStepTick &tick : plot.StepTicks()) {
+    for (qsizetype i = 0; i < labels.steps.size(); ++i) {
+        const TStepTick &tick = plot.StepTicks()[static_cast<std::size_t>(i)];
         painter.setPen(colours.axis);
         painter.drawLine(tick.x, Bottom(area) + 1, tick.x, Bottom(area) + kTickLength);
-        const QString label = QString::number(firstRow + tick.step);
+        const QString &label = labels.steps[i];
         painter.setPen(colours.text);
         painter.drawText(tick.x - metrics.horizontalAdvance(label) / 2, baseline, label);
     }
 }
 
 // The axes, their ticks and labels.
-void PaintAxes(QPainter &painter, const TPlotGeometry &plot, int firstRow, const QFont &font,
-               const TColours &colours) {
+void PaintAxes(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+               const QFont &font, const TColours &colours) {
     const TPlotRect area = plot.Area();
     painter.setPen(colours.axis);
     painter.drawLine(area.left, area.top, area.left, Bottom(area));
     painter.drawLine(area.left, Bottom(area), Right(area), Bottom(area));
-    PaintDecadeLabels(painter, plot, font, colours);
-    PaintFloor(painter, plot, font, colours);
-    PaintStepLabels(painter, plot, firstRow, font, colours);
+    PaintDecadeLabels(painter, plot, labels, font, colours);
+    PaintFloor(painter, plot, labels, font, colours);
+    PaintStepLabels(painter, plot, labels, font, colours);
 }
 
 // In each pixel column from its lowest to its highest row, and on to the next; rows far enough
@@ -237,11 +229,11 @@ void PaintMarker(QPainter &painter, const TPlotGeometry &plot, int row, const TC
 
 // One plot: grid, axes with labels in `font`, the curve and the selected row's marker. Rows are
 // numbered from `firstRow`.
-void PaintPlot(QPainter &painter, const TPlotGeometry &plot, int firstRow, int selectedRow,
-               const QFont &font, const TColours &colours) {
+void PaintPlot(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+               int firstRow, int selectedRow, const QFont &font, const TColours &colours) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     PaintGrid(painter, plot, colours);
-    PaintAxes(painter, plot, firstRow, font, colours);
+    PaintAxes(painter, plot, labels, font, colours);
     if (plot.RowCount() == 0)
         return;
     const TPlotRect area = plot.Area();
@@ -280,12 +272,11 @@ void PaintMagnifier(QPainter &painter, QRect frame, const TPlotGeometry &magnifi
     const QFontMetrics metrics(font);
     painter.setFont(font);
     painter.setPen(colours.text);
-    const int count = magnified.RowCount() - 1;
+    const TPlotLabels labels = PlotLabels(magnified, firstRow, true);
     const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
     painter.drawText(frame.left() + kMagnifierInset,
-                     MagnifierCaptionBaseline(area, {0, metrics.ascent(), 0, 0}),
-                     QStringLiteral("Последние %1 %2 крупно").arg(count).arg(StepsWord(count)));
-    PaintPlot(painter, magnified, firstRow, selectedRow, font, colours);
+                     MagnifierCaptionBaseline(area, {0, metrics.ascent(), 0, 0}), labels.caption);
+    PaintPlot(painter, magnified, labels, firstRow, selectedRow, font, colours);
 }
 
 // The style's own mark of the focus, round the whole plot, as keys move its selected row.
@@ -498,7 +489,8 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), base);
     if (hasFocus())
         PaintFocusFrame(painter, *this);
-    PaintPlot(painter, layout.plot, 0, selectedRow_, font(), colours);
+    PaintPlot(painter, layout.plot, PlotLabels(layout.plot, 0, false), 0, selectedRow_, font(),
+              colours);
     PaintAxisTitles(painter, area, font(), text);
     if (layout.plot.RowCount() == 0) {
         painter.setPen(colours.axis);

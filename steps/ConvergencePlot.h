@@ -23,6 +23,7 @@ public:
 
     // The rows' P − Q, row 0 first. The selected row stays if the new rows still have it.
     void SetDifferences(std::vector<Extended> pMinusQ);
+    const std::vector<Extended> &Differences() const { return pMinusQ_; }
     // A row outside the rows selects none (-1); it never emits rowPicked.
     void SetSelectedRow(int row);
     int SelectedRow() const { return selectedRow_; }

@@ -1,11 +1,14 @@
 #include "StepTable.h"
 
+#include "platform/Application.h"
+#include "platform/FileDialogs.h"
 #include "steps/StepTableModel.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QItemSelectionModel>
 #include <QTimer>
 
@@ -18,7 +21,24 @@ TStepTable::TStepTable(QWidget *parent) : QTableView(parent) {
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &TStepTable::CopySelection);
     addAction(copy);
+    save_ = new QAction(QStringLiteral("Сохранить таблицу…"), this);
+    connect(save_, &QAction::triggered, this, EventHandler(this, &TStepTable::SaveTable));
+    addAction(save_);
+    save_->setEnabled(false);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TStepTable::setModel(QAbstractItemModel *model) {
+    if (this->model() != nullptr)
+        disconnect(this->model(), nullptr, this, nullptr);
+    QTableView::setModel(model);
+    if (model != nullptr)
+        connect(model, &QAbstractItemModel::modelReset, this, &TStepTable::RowsChanged);
+    RowsChanged();
+}
+
+void TStepTable::RowsChanged() {
+    save_->setEnabled(model() != nullptr && model()->rowCount() > 0);
 }
 
 QList<int> TStepTable::SelectedRows() const {
@@ -37,6 +57,18 @@ void TStepTable::CopySelection() {
     if (steps == nullptr || rows.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(steps->TabSeparated(rows));
+}
+
+void TStepTable::SaveTable() {
+    const auto *steps = qobject_cast<const TStepTableModel *>(model());
+    if (steps == nullptr || steps->rowCount() == 0)
+        return;
+    const QByteArray text = steps->WholeTable().toUtf8();
+    SaveThroughDialog({QStringLiteral("Сохранить таблицу"),
+                       QStringLiteral("Текст с табуляциями (*.tsv *.txt)"), QStringLiteral("tsv"),
+                       QStringLiteral("Шаги итерации %1.tsv").arg(steps->RunName())},
+                      QStringLiteral("таблицу"),
+                      [&text](QIODevice &file) { return file.write(text) == text.size(); });
 }
 
 // A table's Home and End go to the first and last column of the row; here the rows are the steps,

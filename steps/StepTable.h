@@ -1,5 +1,6 @@
-// The step window's table: rows selected whole, Home and End to the first and last row, and the
-// selected rows copied as tab-separated text (Ctrl+C, or "Копировать" in its context menu).
+// The step window's table: rows selected whole, Home and End to the first and last row, the
+// selected rows copied as tab-separated text (Ctrl+C, or "Копировать" in its context menu) and the
+// whole table saved as such a file ("Сохранить таблицу…" there).
 #pragma once
 
 #include <QAction>
@@ -23,7 +24,20 @@ public:
     // table instead of the row.
     void AnnounceCurrentCell();
 
+    // Asks for a file and writes the whole table into it, header first, as UTF-8 tab-separated
+    // text; a file that cannot be written is reported in the error box and left as it was.
+    void SaveTable();
+
+    QAction *SaveAction() const { return save_; }
+
+    void setModel(QAbstractItemModel *model) override;
+
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void RowsChanged();
+
+    QAction *save_;
 };

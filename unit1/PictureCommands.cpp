@@ -1,14 +1,13 @@
 #include "PictureCommands.h"
 
 #include "platform/Application.h"
-#include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/RegionalSettings.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QIODevice>
 
 TPictureCommands::TPictureCommands(QWidget *form, TImage *image, const TRunRecord *record)
     : QObject(form), form_(form), image_(image), record_(record) {
@@ -60,18 +59,9 @@ void TPictureCommands::SavePicture() {
     const QString suggested =
         record_->Recorded() ? QStringLiteral("Итерации X = %1.png").arg(FloatToStr(record_->X()))
                             : QStringLiteral("Итерации.png");
-    const QString path =
-        AskSaveFileName({QStringLiteral("Сохранить рисунок"), QStringLiteral("Рисунок PNG (*.png)"),
-                         QStringLiteral("png"), suggested});
-    if (path.isEmpty())
-        return;
-    // Written beside the file and put in its place only when whole, so a failure leaves the
-    // file as it was.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image_->Picture()->Image().save(&file, "PNG") &&
-        file.commit())
-        return;
-    file.cancelWriting();
-    ShowErrorBox(QStringLiteral("Не удалось сохранить рисунок в файл «%1»: %2.")
-                     .arg(path, file.errorString()));
+    SaveThroughDialog({QStringLiteral("Сохранить рисунок"), QStringLiteral("Рисунок PNG (*.png)"),
+                       QStringLiteral("png"), suggested},
+                      QStringLiteral("рисунок"), [this](QIODevice &file) {
+                          return image_->Picture()->Image().save(&file, "PNG");
+                      });
 }

@@ -4,6 +4,8 @@
 #include "unit1/PictureCommands.h"
 #include "platform/FileDialogs.h"
 #include "platform/Random.h"
+#include "platform/RegionalSettings.h"
+#include "tests/support/ReadOnlyFile.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>
@@ -38,6 +40,7 @@ private slots:
     void aNewRunRefreshesItAndANonNumberLeavesIt();
     void copiesThePicture();
     void savesThePicture();
+    void suggestedNameWithTheCommaSeparator();
     void aFileThatCannotBeWrittenIsReported_data();
     void aFileThatCannotBeWrittenIsReported();
     void cancellingSavesNothing();
@@ -187,11 +190,13 @@ void PictureCommandsTest::copiesThePicture() {
     QCOMPARE(copied, window_->Form()->Image1->Picture()->Image());
 }
 
+// A new file, then the next run's picture over it.
 void PictureCommandsTest::savesThePicture() {
     window_->Run(QStringLiteral("2"));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     answer_ = folder.filePath(QStringLiteral("picture.png"));
+    QVERIFY(WriteWholeFile(answer_, QByteArray(300000, 'x')));
     window_->Form()->PictureCommands->SavePicture();
 
     QCOMPARE(asked_.size(), 1);
@@ -202,6 +207,28 @@ void PictureCommandsTest::savesThePicture() {
     const QImage saved(answer_, "PNG");
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              window_->Form()->Image1->Picture()->Image());
+
+    window_->Run(QStringLiteral("100"));
+    window_->Form()->PictureCommands->SavePicture();
+    QVERIFY(window_->boxes.isEmpty());
+    const QImage replaced(answer_, "PNG");
+    QVERIFY(replaced.convertToFormat(QImage::Format_RGB32) !=
+            saved.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(replaced.convertToFormat(QImage::Format_RGB32),
+             window_->Form()->Image1->Picture()->Image());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"picture.png"}));
+}
+
+void PictureCommandsTest::suggestedNameWithTheCommaSeparator() {
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    ReadRegionalSettings();
+    window_->Run(QStringLiteral("2,5"));
+    window_->Form()->PictureCommands->SavePicture();
+    qputenv("LC_ALL", "C");
+    ReadRegionalSettings();
+    QCOMPARE(window_->Results().first(), QStringLiteral("5"));
+    QCOMPARE(asked_.size(), 1);
+    QCOMPARE(asked_[0].suggestedName, QStringLiteral("Итерации X = 2,5.png"));
 }
 
 void PictureCommandsTest::aFileThatCannotBeWrittenIsReported_data() {
@@ -209,6 +236,7 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported_data() {
     QTest::newRow("a folder that does not exist") << "missing/picture.png";
     QTest::newRow("inside a file") << "plain-file/picture.png";
     QTest::newRow("a folder's own name") << "folder";
+    QTest::newRow("an existing read-only file") << "read-only.png";
 }
 
 // A clear message, through the box handler; no file made, the window and picture as they were.
@@ -216,11 +244,12 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported() {
     QFETCH(QString, where);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QFile plain(folder.filePath(QStringLiteral("plain-file")));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.write("kept");
-    plain.close();
+    for (const char *name : {"plain-file", "read-only.png"})
+        QVERIFY(WriteWholeFile(folder.filePath(QString::fromLatin1(name)), "kept"));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    TReadOnlyFile readOnly;
+    if (where == "read-only.png" && !readOnly.Make(folder.filePath(where)))
+        QSKIP(qPrintable(readOnly.Why()));
     const QStringList before =
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -234,10 +263,11 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported() {
     QVERIFY2(window_->boxes[0].text.startsWith(
                  QStringLiteral("Не удалось сохранить рисунок в файл «%1»: ").arg(answer_)),
              qPrintable(window_->boxes[0].text));
+    readOnly.Release();
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QDir(folder.filePath(QStringLiteral("folder"))).isEmpty());
-    QVERIFY(plain.open(QIODevice::ReadOnly));
-    QCOMPARE(plain.readAll(), QByteArray("kept"));
+    for (const char *name : {"plain-file", "read-only.png"})
+        QCOMPARE(ReadWholeFile(folder.filePath(QString::fromLatin1(name))), QByteArray("kept"));
     QCOMPARE(window_->Form()->Image1->Picture()->Image(), picture);
     QCOMPARE(window_->Results(), QStringList({"5", "1.4142135623731", "1.4142135623731", "0"}));
 }
