@@ -10,17 +10,7 @@ program=$1
 close_window=$2
 test_name=run-outcome
 source "$(dirname "$0")/WindowDriver.sh"
-read_accessible=(/usr/bin/python3 "$(dirname "$0")/ReadAccessible.py")
-
-[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus (run it under dbus-run-session)"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export NO_AT_BRIDGE=0
-
-heard=$(mktemp)
-"${read_accessible[@]}" listen "$heard" &
-listener=$!
-trap 'kill "$listener" 2>/dev/null || true; rm -f "$heard"; stop_program' EXIT
-wait_until grep -q '^listening$' "$heard" || fail "the listener did not start"
+start_listening
 
 start_program "$program"
 
