@@ -1,14 +1,11 @@
 #include "RunOutcome.h"
 
-#include "platform/Plural.h"
 #include "platform/RegionalSettings.h"
+#include "steps/PlotLabels.h"
 
 QString RootFoundText(std::int32_t count, Extended root) {
     return QStringLiteral("%1 %2, корень %3")
-        .arg(IntToStr(count),
-             RussianPlural(count, QStringLiteral("шаг"), QStringLiteral("шага"),
-                           QStringLiteral("шагов")),
-             FloatToStr(root));
+        .arg(IntToStr(count), StepsWord(count), FloatToStr(root));
 }
 
 QString UnreadableXText() {
