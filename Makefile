@@ -13,13 +13,16 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR)
 
-# Only the program and what it needs: the tests and benchmarks wait for `make test`.
-run: configure
+# Only the program and what it needs, packages included: the tests, the benchmarks and their
+# packages wait for `make test`.
+run:
+	@scripts/install-deps run
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) --target geometric-root
 	$(BUILD_DIR)/app/geometric-root
 

@@ -2,8 +2,8 @@
 // 0 pixels wide) into a shown 513 x 513 image control: repainting what changed after each
 // rectangle, against not repainting at all and against repainting the whole control each time.
 #include "BenchmarkApplication.h"
-#include "ShownImage.h"
-#include "unit1/IterationPicture.h"
+#include "picture/IterationPicture.h"
+#include "tests/support/ShownImage.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -72,6 +72,9 @@ BENCHMARK(RepaintWholeControl)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     TBenchmarkApplication application(argc, argv);
     TShownImage shown;
+    if (!shown.Exposed())
+        return 1;
+    DrawIterations(shown.image, 4); // a first run makes the control square, as in the window
     shownImage = &shown;
     return application.RunBenchmarks(argc, argv);
 }

@@ -2,8 +2,8 @@
 // image at the step window's size, the same after a resize (the geometry made anew), and
 // handing the plot its rows.
 #include "BenchmarkApplication.h"
+#include "iteration/GeometricRoot.h"
 #include "steps/ConvergencePlot.h"
-#include "unit1/GeometricRoot.h"
 
 #include <QApplication>
 #include <QImage>

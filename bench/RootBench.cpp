@@ -1,5 +1,5 @@
 // Cost of the root iteration, in total and per replacement.
-#include "unit1/GeometricRoot.h"
+#include "iteration/GeometricRoot.h"
 
 #include <benchmark/benchmark.h>
 

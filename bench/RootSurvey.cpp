@@ -3,8 +3,8 @@
 // the counts, how each iteration ended and how far each root lies from the correctly rounded
 // one, and fails when a property of the iteration does not hold.
 //   root-survey [X per kind of draw, default 400000] [seed]
+#include "iteration/GeometricRoot.h"
 #include "platform/FloatingPointUnit.h"
-#include "unit1/GeometricRoot.h"
 
 #include <algorithm>
 #include <array>

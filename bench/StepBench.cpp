@@ -3,12 +3,12 @@
 // (the picture's repaint included) at rows across the run, and opening the window; and the
 // whole of a click's run for the largest Extended.
 #include "BenchmarkApplication.h"
-#include "ShownImage.h"
+#include "iteration/GeometricRoot.h"
+#include "picture/IterationPicture.h"
 #include "platform/ExtendedMath.h"
 #include "platform/NumberText.h"
-#include "steps/StepWindow.h"
-#include "unit1/GeometricRoot.h"
-#include "unit1/IterationPicture.h"
+#include "tests/support/ShownImage.h"
+#include "unit1/PictureSteps.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -77,7 +77,8 @@ const Extended kValues[] = {kLargest, 2, 4, 100};
 void MoveOneRow(benchmark::State &state) {
     const Extended X = kValues[state.range(0)];
     DrawIterations(shownImage->image, X, &record);
-    TStepWindow window(shownImage->image, &record, &shownImage->window);
+    TPictureSteps steps(shownImage->image, &record, &shownImage->window);
+    TStepWindow &window = *steps.Window();
     window.Open();
     QCoreApplication::processEvents();
     const int rows = record.RowCount();
@@ -101,7 +102,7 @@ void OpenWindow(benchmark::State &state) {
     QCoreApplication::processEvents();
     for (auto _ : state) {
         auto window =
-            std::make_unique<TStepWindow>(shownImage->image, &record, &shownImage->window);
+            std::make_unique<TPictureSteps>(shownImage->image, &record, &shownImage->window);
         window->Open();
         QCoreApplication::processEvents();
         state.PauseTiming();
@@ -127,6 +128,9 @@ BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) {
     TBenchmarkApplication application(argc, argv);
     TShownImage shown;
+    if (!shown.Exposed())
+        return 1;
+    DrawIterations(shown.image, 4); // a first run makes the control square, as in the window
     shownImage = &shown;
     return application.RunBenchmarks(argc, argv);
 }

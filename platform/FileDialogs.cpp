@@ -1,7 +1,10 @@
 #include "FileDialogs.h"
 
+#include "Dialogs.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <utility>
@@ -35,4 +38,17 @@ QString AskSaveFileName(const TSaveDialog &dialog) {
     // A copy, so that a handler that replaces itself while its dialog is open stays alive.
     const TSaveDialogHandler handler = CurrentHandler();
     return handler(dialog);
+}
+
+bool SaveThroughDialog(const TSaveDialog &dialog, const QString &what, const TFileWriter &write) {
+    const QString path = AskSaveFileName(dialog);
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
+        return true;
+    file.cancelWriting();
+    ShowErrorBox(QStringLiteral("Не удалось сохранить %1 в файл «%2»: %3.")
+                     .arg(what, path, file.errorString()));
+    return false;
 }

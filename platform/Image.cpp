@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -42,4 +43,13 @@ void TImage::paintEvent(QPaintEvent *event) {
     const QRegion shown = event->region() & QRect(0, 0, picture_->Width(), picture_->Height());
     for (const QRect &area : shown)
         painter.drawImage(area.topLeft(), picture_->Image(), area);
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    emit doubleClicked();
 }

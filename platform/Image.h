@@ -26,8 +26,13 @@ public:
     // Paints at once, before returning, what changed in the picture since the previous call.
     void Repaint();
 
+signals:
+    // A double-click of the left button on the control.
+    void doubleClicked();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void PictureChanged(const QRect &area);

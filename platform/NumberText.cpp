@@ -291,3 +291,15 @@ std::string IntToStr(std::int64_t value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
+
+std::string WithSeparator(std::string_view text, std::string_view separator) {
+    std::string written;
+    written.reserve(text.size() + separator.size());
+    for (const char c : text) {
+        if (c == '.')
+            written += separator;
+        else
+            written += c;
+    }
+    return written;
+}

@@ -22,5 +22,8 @@ bool TryStrToFloat(std::string_view text, Extended &value, std::string_view sepa
 // below the normal range are written "0"; infinities and NaN "INF", "-INF" and "NAN".
 std::string FloatToStr(Extended value, std::string_view separator);
 
+// A number written with a full stop, the full stop swapped for `separator`.
+std::string WithSeparator(std::string_view text, std::string_view separator);
+
 // Decimal digits with a leading '-' for negatives, no grouping.
 std::string IntToStr(std::int64_t value);

@@ -44,6 +44,10 @@ QString FloatToStr(Extended value) {
     return QString::fromStdString(FloatToStr(value, CurrentSeparator().toStdString()));
 }
 
+QString WithDecimalSeparator(std::string_view text) {
+    return QString::fromStdString(WithSeparator(text, CurrentSeparator().toStdString()));
+}
+
 QString IntToStr(std::int32_t value) {
     return QString::fromStdString(IntToStr(std::int64_t{value}));
 }

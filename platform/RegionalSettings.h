@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string_view>
 
 // Reads the settings again: the locale named by the first of LC_ALL, LC_NUMERIC and LANG that is
 // set and not empty, as Qt's system locale reads them; a full stop where none names one.
@@ -18,5 +19,7 @@ QString DecimalSeparator();
 // The number texts of NumberText.h with the current decimal separator.
 bool TryStrToFloat(const QString &text, Extended &value);
 QString FloatToStr(Extended value);
+// A number written with a full stop, shown with the current separator.
+QString WithDecimalSeparator(std::string_view text);
 // Takes the 32-bit counts the windows show; NumberText.h has the 64-bit form for plain strings.
 QString IntToStr(std::int32_t value);

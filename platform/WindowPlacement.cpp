@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // One axis: the start that keeps [start, start + length) within [low, high), the end first
@@ -33,4 +35,40 @@ void PlaceOnScreen(QWidget *window) {
     const QPoint placed = PlacedOnScreen(frame, screen->availableGeometry());
     if (placed != frame.topLeft())
         window->move(placed);
+}
+
+QRect PlacedBeside(const QSize &frame, int minimumWidth, const QRect &owner, const QRect &screen) {
+    QSize size = frame.boundedTo(screen.size());
+    const int ownerEnd = owner.left() + owner.width();
+    const int rightRoom = screen.left() + screen.width() - ownerEnd;
+    const int leftRoom = owner.left() - screen.left();
+    int left = ownerEnd;
+    if (rightRoom >= size.width()) {
+        left = ownerEnd;
+    } else if (leftRoom >= size.width()) {
+        left = owner.left() - size.width();
+    } else if (std::max(rightRoom, leftRoom) >= minimumWidth) {
+        size.setWidth(std::max(rightRoom, leftRoom));
+        left = rightRoom >= leftRoom ? ownerEnd : owner.left() - leftRoom;
+    }
+    return {PlacedOnScreen(QRect(QPoint(left, owner.top()), size), screen), size};
+}
+
+// The frame's borders are those the window system has told so far; the client area is what can
+// be resized, so they are taken off the frame's size.
+void PlaceBeside(QWidget *window, const QWidget *owner, int minimumWidth) {
+    const QScreen *screen = owner != nullptr ? owner->screen() : window->screen();
+    if (screen == nullptr)
+        return;
+    const QSize borders = window->frameGeometry().size() - window->size();
+    const QRect available = screen->availableGeometry();
+    if (owner == nullptr) {
+        window->resize(window->size().boundedTo(available.size() - borders));
+        return;
+    }
+    const QRect placed =
+        PlacedBeside(window->frameGeometry().size(), minimumWidth + borders.width(),
+                     owner->frameGeometry(), available);
+    window->resize(placed.size() - borders);
+    window->move(placed.topLeft());
 }

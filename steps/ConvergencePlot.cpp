@@ -1,9 +1,13 @@
 #include "ConvergencePlot.h"
 
 #include "platform/RegionalSettings.h"
+#include "steps/PlotLabels.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <charconv>
@@ -11,11 +15,7 @@
 
 namespace {
 
-const QString kMinus = QStringLiteral("\u2212");
 const QString kAxisTitle = QStringLiteral("|P \u2212 Q|");
-
-constexpr int kPadding = 6;
-constexpr int kTickLength = 4;
 
 // A colour between the palette's background and its text, so the greys suit light and dark.
 QColor Mix(const QColor &base, const QColor &text, double share) {
@@ -42,10 +42,6 @@ QFont MagnifierFont(const QFont &font) {
     return ScaledFont(font, 0.85);
 }
 
-QString ExponentText(int exponent) {
-    return exponent < 0 ? kMinus + QString::number(-exponent) : QString::number(exponent);
-}
-
 // Three significant digits with the regional separator: "1,19E4932", "0,5", "3,2E-12".
 QString ShortNumber(Extended value) {
     char buffer[64];
@@ -55,31 +51,22 @@ QString ShortNumber(Extended value) {
         return QStringLiteral("?");
     const std::string text(buffer, end);
     const std::size_t e = text.find('e');
-    QString mantissa = QString::fromStdString(text.substr(0, e));
-    mantissa.replace(QLatin1Char('.'), DecimalSeparator());
+    const QString mantissa = WithDecimalSeparator(std::string_view(text).substr(0, e));
     if (e == std::string::npos)
         return mantissa;
     return mantissa + QLatin1Char('E') + QString::number(std::stoi(text.substr(e + 1)));
 }
 
-QString StepsWord(int count) {
-    const int lastTwo = count % 100;
-    const int last = count % 10;
-    if (last == 1 && lastTwo != 11)
-        return QStringLiteral("шаг");
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return QStringLiteral("шага");
-    return QStringLiteral("шагов");
-}
-
-// The room the y labels of `levels` need: "10" and the widest exponent at either end.
-int YLabelWidth(const std::vector<Extended> &levels, const QFont &font) {
+// How large the texts of a plot of `levels`, whose last row is `lastRow`, are in `font`.
+TPlotTextSizes TextSizes(const std::vector<Extended> &levels, int lastRow, const QFont &font) {
     const QFontMetrics metrics(font);
     const QFontMetrics small(SuperscriptFont(font));
     const TDecadeRange range = DecadeRangeOf(levels);
     const int exponent = std::max(small.horizontalAdvance(ExponentText(range.bottom)),
                                   small.horizontalAdvance(ExponentText(range.top)));
-    return metrics.horizontalAdvance(QStringLiteral("10")) + 1 + exponent;
+    return {metrics.height(), metrics.ascent(),
+            metrics.horizontalAdvance(QStringLiteral("10")) + 1 + exponent,
+            metrics.horizontalAdvance(QString::number(lastRow))};
 }
 
 // The plot of `levels` in `area`, its labels in `font` far enough apart. `firstRow` is the number
@@ -102,42 +89,45 @@ struct TColours {
     QColor axis;
 };
 
-// One plot: grid, axes, labels in `font`, the curve and the selected row's marker. Rows are
-// numbered from `firstRow`.
-void PaintPlot(QPainter &painter, const TPlotGeometry &plot, int firstRow, int selectedRow,
-               const QFont &font, const TColours &colours) {
+int Right(TPlotRect area) {
+    return area.left + area.width - 1;
+}
+
+int Bottom(TPlotRect area) {
+    return area.top + area.height - 1;
+}
+
+// Every decade faintly where they lie apart, the labelled ones and the steps stronger.
+void PaintGrid(QPainter &painter, const TPlotGeometry &plot, const TColours &colours) {
     const TPlotRect area = plot.Area();
-    const int right = area.left + area.width - 1;
-    const int bottom = area.top + area.height - 1;
+    painter.setPen(colours.fineGrid);
+    for (const double y : plot.DecadeLines())
+        painter.drawLine(QPointF(area.left, y + 0.5), QPointF(Right(area) + 1, y + 0.5));
+    for (const TStepTick &tick : plot.StepTicks())
+        painter.drawLine(QPointF(tick.x + 0.5, area.top), QPointF(tick.x + 0.5, Bottom(area) + 1));
+    painter.setPen(colours.grid);
+    for (const TDecadeTick &tick : plot.DecadeTicks())
+        painter.drawLine(QPointF(area.left, tick.y + 0.5), QPointF(Right(area) + 1, tick.y + 0.5));
+}
+
+// "10" and its exponent at each labelled decade, right-aligned against the ticks.
+void PaintDecadeLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+                       const QFont &font, const TColours &colours) {
+    const TPlotRect area = plot.Area();
     const QFontMetrics metrics(font);
     const QFont small = SuperscriptFont(font);
     const QFontMetrics smallMetrics(small);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-
-    // Grid: every decade faintly where they lie apart, the labelled ones and the steps stronger.
-    painter.setPen(colours.fineGrid);
-    for (const double y : plot.DecadeLines())
-        painter.drawLine(QPointF(area.left, y + 0.5), QPointF(right + 1, y + 0.5));
-    for (const TStepTick &tick : plot.StepTicks())
-        painter.drawLine(QPointF(tick.x + 0.5, area.top), QPointF(tick.x + 0.5, bottom + 1));
-    painter.setPen(colours.grid);
-    for (const TDecadeTick &tick : plot.DecadeTicks())
-        painter.drawLine(QPointF(area.left, tick.y + 0.5), QPointF(right + 1, tick.y + 0.5));
-
-    // Axes, their ticks and labels.
-    painter.setPen(colours.axis);
-    painter.drawLine(area.left, area.top, area.left, bottom);
-    painter.drawLine(area.left, bottom, right, bottom);
     const int capHeight = static_cast<int>(std::lround(metrics.capHeight()));
-    const int labelRight = area.left - kTickLength - 3;
     const int tenWidth = metrics.horizontalAdvance(QStringLiteral("10"));
-    for (const TDecadeTick &tick : plot.DecadeTicks()) {
-        const int y = static_cast<int>(std::lround(tick.y));
+    for (qsizetype i = 0; i < labels.exponents.size(); ++i) {
+        const int y =
+            static_cast<int>(std::lround(plot.DecadeTicks()[static_cast<std::size_t>(i)].y));
         painter.setPen(colours.axis);
         painter.drawLine(area.left - kTickLength, y, area.left - 1, y);
-        const QString exponent = ExponentText(tick.exponent);
+        const QString &exponent = labels.exponents[i];
         const int baseline = y + capHeight / 2;
-        const int tenLeft = labelRight - smallMetrics.horizontalAdvance(exponent) - 1 - tenWidth;
+        const int tenLeft =
+            DecadeLabelRight(area) - smallMetrics.horizontalAdvance(exponent) - 1 - tenWidth;
         painter.setPen(colours.text);
         painter.setFont(font);
         painter.drawText(tenLeft, baseline, QStringLiteral("10"));
@@ -145,36 +135,61 @@ void PaintPlot(QPainter &painter, const TPlotGeometry &plot, int firstRow, int s
         painter.drawText(tenLeft + tenWidth + 1, baseline - capHeight * 3 / 5, exponent);
     }
     painter.setFont(font);
-    if (plot.HasFloor()) {
-        const int floorY = static_cast<int>(std::lround(plot.FloorY()));
-        painter.setPen(colours.text);
-        painter.drawText(labelRight - metrics.horizontalAdvance(QLatin1Char('0')),
-                         floorY + capHeight / 2, QStringLiteral("0"));
-        // Two slashes across the axis: no finite number of decades lies between them and 0.
-        const double middle = (plot.YOfLevel(plot.BottomDecade()) + floorY) / 2;
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.fillRect(QRectF(area.left - 4, middle - 3, 9, 6), colours.base);
-        painter.setPen(QPen(colours.axis, 1.2));
-        for (const double dy : {-2.5, 2.5})
-            painter.drawLine(QPointF(area.left - 4.5, middle + dy + 2),
-                             QPointF(area.left + 4.5, middle + dy - 2));
-        painter.setRenderHint(QPainter::Antialiasing, false);
-    }
-    for (const TStepTick &tick : plot.StepTicks()) {
-        painter.setPen(colours.axis);
-        painter.drawLine(tick.x, bottom + 1, tick.x, bottom + kTickLength);
-        const QString label = QString::number(firstRow + tick.step);
-        painter.setPen(colours.text);
-        painter.drawText(tick.x - metrics.horizontalAdvance(label) / 2,
-                         bottom + kTickLength + 2 + metrics.ascent(), label);
-    }
-    if (plot.RowCount() == 0)
-        return;
+}
 
-    // The curve: in each pixel column from its lowest to its highest row, and on to the next.
-    painter.save();
-    painter.setClipRect(QRect(area.left - 5, area.top - 5, area.width + 10, area.height + 10));
+// Rows that are 0 stand on the floor, labelled "0", with two slashes across the axis: no finite
+// number of decades lies between them and 0.
+void PaintFloor(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+                const QFont &font, const TColours &colours) {
+    if (labels.floor.isEmpty())
+        return;
+    const TPlotRect area = plot.Area();
+    const QFontMetrics metrics(font);
+    const int capHeight = static_cast<int>(std::lround(metrics.capHeight()));
+    const int floorY = static_cast<int>(std::lround(plot.FloorY()));
+    painter.setPen(colours.text);
+    painter.drawText(DecadeLabelRight(area) - metrics.horizontalAdvance(labels.floor),
+                     floorY + capHeight / 2, labels.floor);
+    const double middle = (plot.YOfLevel(plot.BottomDecade()) + floorY) / 2;
     painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(QRectF(area.left - 4, middle - 3, 9, 6), colours.base);
+    painter.setPen(QPen(colours.axis, 1.2));
+    for (const double dy : {-2.5, 2.5})
+        painter.drawLine(QPointF(area.left - 4.5, middle + dy + 2),
+                         QPointF(area.left + 4.5, middle + dy - 2));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void PaintStepLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+                     const QFont &font, const TColours &colours) {
+    const TPlotRect area = plot.Area();
+    const QFontMetrics metrics(font);
+    const int baseline = StepLabelBaseline(area, TPlotTextSizes{0, metrics.ascent(), 0, 0});
+    for (qsizetype i = 0; i < labels.steps.size(); ++i) {
+        const TStepTick &tick = plot.StepTicks()[static_cast<std::size_t>(i)];
+        painter.setPen(colours.axis);
+        painter.drawLine(tick.x, Bottom(area) + 1, tick.x, Bottom(area) + kTickLength);
+        const QString &label = labels.steps[i];
+        painter.setPen(colours.text);
+        painter.drawText(tick.x - metrics.horizontalAdvance(label) / 2, baseline, label);
+    }
+}
+
+// The axes, their ticks and labels.
+void PaintAxes(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+               const QFont &font, const TColours &colours) {
+    const TPlotRect area = plot.Area();
+    painter.setPen(colours.axis);
+    painter.drawLine(area.left, area.top, area.left, Bottom(area));
+    painter.drawLine(area.left, Bottom(area), Right(area), Bottom(area));
+    PaintDecadeLabels(painter, plot, labels, font, colours);
+    PaintFloor(painter, plot, labels, font, colours);
+    PaintStepLabels(painter, plot, labels, font, colours);
+}
+
+// In each pixel column from its lowest to its highest row, and on to the next; rows far enough
+// apart are dots as well, so each step can be counted.
+void PaintCurve(QPainter &painter, const TPlotGeometry &plot) {
     QList<QLineF> lines;
     lines.reserve(static_cast<qsizetype>(plot.Columns().size()) * 2);
     const TPlotColumn *previous = nullptr;
@@ -186,30 +201,91 @@ void PaintPlot(QPainter &painter, const TPlotGeometry &plot, int firstRow, int s
             lines.append(QLineF(x, column.yTop + 0.5, x, column.yBottom + 0.5));
         previous = &column;
     }
+    painter.setRenderHint(QPainter::Antialiasing, true);
     // Square caps: round ones cost most of a paint at 8199 rows and look the same at this width.
     painter.setPen(
         QPen(TConvergencePlot::CurveColour(), 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawLines(lines);
-    // Rows far enough apart are dots, so each step can be counted.
     if (plot.RowCount() > 1 && plot.XOfRow(1) - plot.XOfRow(0) >= 8) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(TConvergencePlot::CurveColour());
         for (int row = 0; row < plot.RowCount(); ++row)
             painter.drawEllipse(QPointF(plot.XOfRow(row) + 0.5, plot.YOfRow(row) + 0.5), 2.6, 2.6);
     }
+}
 
+// A line down the plot at the selected row and a dot on the curve.
+void PaintMarker(QPainter &painter, const TPlotGeometry &plot, int row, const TColours &colours) {
+    const TPlotRect area = plot.Area();
+    const int x = plot.XOfRow(row);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(TConvergencePlot::MarkerColour());
+    painter.drawLine(x, area.top, x, Bottom(area));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(colours.base, 1.5));
+    painter.setBrush(TConvergencePlot::MarkerColour());
+    painter.drawEllipse(QPointF(x + 0.5, plot.YOfRow(row) + 0.5), 4.5, 4.5);
+}
+
+// One plot: grid, axes with labels in `font`, the curve and the selected row's marker. Rows are
+// numbered from `firstRow`.
+void PaintPlot(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
+               int firstRow, int selectedRow, const QFont &font, const TColours &colours) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    PaintGrid(painter, plot, colours);
+    PaintAxes(painter, plot, labels, font, colours);
+    if (plot.RowCount() == 0)
+        return;
+    const TPlotRect area = plot.Area();
+    painter.save();
+    painter.setClipRect(QRect(area.left - 5, area.top - 5, area.width + 10, area.height + 10));
+    PaintCurve(painter, plot);
     const int selected = selectedRow - firstRow;
-    if (selected >= 0 && selected < plot.RowCount()) {
-        const int x = plot.XOfRow(selected);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(TConvergencePlot::MarkerColour());
-        painter.drawLine(x, area.top, x, bottom);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(QPen(colours.base, 1.5));
-        painter.setBrush(TConvergencePlot::MarkerColour());
-        painter.drawEllipse(QPointF(x + 0.5, plot.YOfRow(selected) + 0.5), 4.5, 4.5);
-    }
+    if (selected >= 0 && selected < plot.RowCount())
+        PaintMarker(painter, plot, selected, colours);
     painter.restore();
+}
+
+// The titles of the whole plot's axes: "Шаг" under the steps, |P − Q| turned up the left edge.
+void PaintAxisTitles(QPainter &painter, TPlotRect area, const QFont &font, const QColor &text) {
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.setPen(text);
+    const QString stepTitle = QStringLiteral("Шаг");
+    const TPlotTextSizes sizes{metrics.height(), metrics.ascent(), 0, 0};
+    painter.drawText(area.left + (area.width - metrics.horizontalAdvance(stepTitle)) / 2,
+                     StepTitleBaseline(area, sizes), stepTitle);
+    painter.save();
+    painter.translate(kPlotPadding + metrics.ascent(), area.top + area.height / 2.0);
+    painter.rotate(-90);
+    painter.drawText(-metrics.horizontalAdvance(kAxisTitle) / 2, 0, kAxisTitle);
+    painter.restore();
+}
+
+// The last rows magnified in `frame`, numbered from `firstRow`, with a caption that says how many.
+void PaintMagnifier(QPainter &painter, QRect frame, const TPlotGeometry &magnified, int firstRow,
+                    int selectedRow, const QFont &font, const TColours &colours) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(frame, colours.base);
+    painter.setPen(colours.grid);
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    const QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.setPen(colours.text);
+    const TPlotLabels labels = PlotLabels(magnified, firstRow, true);
+    const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
+    painter.drawText(frame.left() + kMagnifierInset,
+                     MagnifierCaptionBaseline(area, {0, metrics.ascent(), 0, 0}), labels.caption);
+    PaintPlot(painter, magnified, labels, firstRow, selectedRow, font, colours);
+}
+
+// The style's own mark of the focus, round the whole plot, as keys move its selected row.
+void PaintFocusFrame(QPainter &painter, const QWidget &plot) {
+    QStyleOptionFocusRect option;
+    option.initFrom(&plot);
+    option.rect = plot.rect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = plot.palette().color(QPalette::Base);
+    plot.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &plot);
 }
 
 } // namespace
@@ -217,6 +293,7 @@ void PaintPlot(QPainter &painter, const TPlotGeometry &plot, int firstRow, int s
 TConvergencePlot::TConvergencePlot(QWidget *parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("График сходимости"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
     UpdateDescription();
 }
 
@@ -235,6 +312,7 @@ void TConvergencePlot::SetSelectedRow(int row) {
     if (selected == selectedRow_)
         return;
     selectedRow_ = selected;
+    UpdateDescription();
     update();
 }
 
@@ -273,14 +351,8 @@ const TConvergencePlot::TLayout &TConvergencePlot::Layout() const {
 }
 
 TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
-    const QFontMetrics metrics = fontMetrics();
     const int lastRow = static_cast<int>(std::max<std::size_t>(pMinusQ_.size(), 1) - 1);
-    const int left =
-        kPadding + metrics.height() + kPadding + YLabelWidth(levels_, font()) + kTickLength + 3;
-    const int right = kPadding + metrics.horizontalAdvance(QString::number(lastRow)) / 2;
-    const int top = kPadding + metrics.height();
-    const int bottom = kTickLength + 2 + metrics.height() + 2 + metrics.height() + kPadding;
-    const TPlotRect area{left, top, width() - left - right, height() - top - bottom};
+    const TPlotRect area = PlotArea(width(), height(), TextSizes(levels_, lastRow, font()));
     TLayout layout{LabelledPlot(levels_, 0, area, font()), -1, QRect(), std::nullopt};
 
     const int firstRow = ::MagnifiedFirstRow(layout.plot);
@@ -289,17 +361,9 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
     const TPlotRect frame = ::MagnifierFrame(layout.plot.Area());
     const std::vector<Extended> levels(levels_.begin() + firstRow, levels_.end());
     const QFont small = MagnifierFont(font());
-    const QFontMetrics smallMetrics(small);
-    const int innerLeft = frame.left + 6 + YLabelWidth(levels, small) + kTickLength + 3;
-    const int innerTop = frame.top + 4 + smallMetrics.height() + 6;
-    const int innerRight = frame.left + frame.width - 1 - 6 -
-                           smallMetrics.horizontalAdvance(QString::number(lastRow)) / 2;
-    const int innerBottom =
-        frame.top + frame.height - 1 - 4 - kTickLength - 2 - smallMetrics.height();
-    const TPlotRect inner{innerLeft, innerTop, innerRight - innerLeft + 1,
-                          innerBottom - innerTop + 1};
+    const TPlotRect inner = MagnifiedPlotArea(frame, TextSizes(levels, lastRow, small));
     // Too small to read is worse than none.
-    if (inner.width < 60 || inner.height < 2 * smallMetrics.height())
+    if (inner.width < 60 || inner.height < 2 * QFontMetrics(small).height())
         return layout;
     layout.magnifiedFirstRow = firstRow;
     layout.magnifierFrame = QRect(frame.left, frame.top, frame.width, frame.height);
@@ -324,14 +388,53 @@ int TConvergencePlot::RowAt(QPoint position) const {
     return layout.plot.RowAtX(position.x());
 }
 
+void TConvergencePlot::Pick(int row) {
+    SetSelectedRow(row);
+    emit rowPicked(row);
+}
+
 void TConvergencePlot::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton || pMinusQ_.empty()) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const int row = RowAt(event->position().toPoint());
-    SetSelectedRow(row);
-    emit rowPicked(row);
+    setFocus(Qt::MouseFocusReason);
+    Pick(RowAt(event->position().toPoint()));
+}
+
+void TConvergencePlot::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TConvergencePlot::focusOutEvent(QFocusEvent *event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void TConvergencePlot::keyPressEvent(QKeyEvent *event) {
+    const int last = static_cast<int>(pMinusQ_.size()) - 1;
+    int row = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        row = std::max(selectedRow_ - 1, 0);
+        break;
+    case Qt::Key_Right:
+        row = std::min(selectedRow_ + 1, last);
+        break;
+    case Qt::Key_Home:
+        row = 0;
+        break;
+    case Qt::Key_End:
+        row = last;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (last >= 0)
+        Pick(row);
 }
 
 void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {
@@ -340,10 +443,8 @@ void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {
         return;
     }
     const int row = RowAt(event->position().toPoint());
-    if (row == selectedRow_)
-        return;
-    SetSelectedRow(row);
-    emit rowPicked(row);
+    if (row != selectedRow_)
+        Pick(row);
 }
 
 void TConvergencePlot::UpdateDescription() {
@@ -363,9 +464,17 @@ void TConvergencePlot::UpdateDescription() {
         largest = std::max(largest, Abs(d));
         smallest = std::min(smallest, Abs(d));
     }
-    setAccessibleDescription(QStringLiteral("|P − Q| от %1 до %2 за %3 %4")
-                                 .arg(ShortNumber(largest), ShortNumber(smallest),
-                                      QString::number(steps), StepsWord(steps)));
+    const QString range = QStringLiteral("|P − Q| от %1 до %2 за %3 %4")
+                              .arg(ShortNumber(largest), ShortNumber(smallest),
+                                   QString::number(steps), StepsWord(steps));
+    if (selectedRow_ < 0) {
+        setAccessibleDescription(range);
+        return;
+    }
+    setAccessibleDescription(
+        QStringLiteral("Шаг %1: |P − Q| = %2; %3")
+            .arg(QString::number(selectedRow_),
+                 ShortNumber(Abs(pMinusQ_[static_cast<std::size_t>(selectedRow_)])), range));
 }
 
 void TConvergencePlot::paintEvent(QPaintEvent *) {
@@ -375,45 +484,21 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     const QColor text = palette().color(QPalette::Text);
     const TColours colours{base, text, Mix(base, text, 0.07), Mix(base, text, 0.2),
                            Mix(base, text, 0.65)};
-    const QFontMetrics metrics = fontMetrics();
 
     QPainter painter(this);
     painter.fillRect(rect(), base);
-    PaintPlot(painter, layout.plot, 0, selectedRow_, font(), colours);
-
-    painter.setFont(font());
-    painter.setPen(text);
-    const QString stepTitle = QStringLiteral("Шаг");
-    painter.drawText(area.left + (area.width - metrics.horizontalAdvance(stepTitle)) / 2,
-                     area.top + area.height - 1 + kTickLength + 2 + metrics.height() + 2 +
-                         metrics.ascent(),
-                     stepTitle);
-    painter.save();
-    painter.translate(kPadding + metrics.ascent(), area.top + area.height / 2.0);
-    painter.rotate(-90);
-    painter.drawText(-metrics.horizontalAdvance(kAxisTitle) / 2, 0, kAxisTitle);
-    painter.restore();
+    if (hasFocus())
+        PaintFocusFrame(painter, *this);
+    PaintPlot(painter, layout.plot, PlotLabels(layout.plot, 0, false), 0, selectedRow_, font(),
+              colours);
+    PaintAxisTitles(painter, area, font(), text);
     if (layout.plot.RowCount() == 0) {
         painter.setPen(colours.axis);
         painter.drawText(QRect(area.left, area.top, area.width, area.height), Qt::AlignCenter,
                          QStringLiteral("нет данных"));
         return;
     }
-
-    if (layout.magnified) {
-        const QRect frame = layout.magnifierFrame;
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(frame, base);
-        painter.setPen(colours.grid);
-        painter.drawRect(frame.adjusted(0, 0, -1, -1));
-        const QFont small = MagnifierFont(font());
-        const QFontMetrics smallMetrics(small);
-        painter.setFont(small);
-        painter.setPen(text);
-        const int count = layout.magnified->RowCount() - 1;
-        painter.drawText(frame.left() + 6, frame.top() + 4 + smallMetrics.ascent(),
-                         QStringLiteral("Последние %1 %2 крупно").arg(count).arg(StepsWord(count)));
-        PaintPlot(painter, *layout.magnified, layout.magnifiedFirstRow, selectedRow_, small,
-                  colours);
-    }
+    if (layout.magnified)
+        PaintMagnifier(painter, layout.magnifierFrame, *layout.magnified, layout.magnifiedFirstRow,
+                       selectedRow_, MagnifierFont(font()), colours);
 }

@@ -1,5 +1,6 @@
 // The convergence plot of the step window: log10 |P − Q| against the step, the selected row
-// marked, the last rows magnified when they crowd; a click picks the row under it. Where things
+// marked, the last rows magnified when they crowd; a click picks the row under it, and so do
+// Left, Right, Home and End when it has the focus. Where things
 // lie is TPlotGeometry's; this paints and hands clicks on.
 #pragma once
 
@@ -22,6 +23,7 @@ public:
 
     // The rows' P − Q, row 0 first. The selected row stays if the new rows still have it.
     void SetDifferences(std::vector<Extended> pMinusQ);
+    const std::vector<Extended> &Differences() const { return pMinusQ_; }
     // A row outside the rows selects none (-1); it never emits rowPicked.
     void SetSelectedRow(int row);
     int SelectedRow() const { return selectedRow_; }
@@ -42,13 +44,17 @@ public:
     static QColor MarkerColour();
 
 signals:
-    // The user clicked (or dragged) in the plot: the row nearest to that pixel column.
+    // The user clicked (or dragged) in the plot, the row nearest to that pixel column, or moved
+    // the selection by a key.
     void rowPicked(int row);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     struct TLayout {
@@ -60,6 +66,7 @@ private:
     const TLayout &Layout() const;
     TLayout MakeLayout() const;
     int RowAt(QPoint position) const;
+    void Pick(int row);
     void UpdateDescription();
 
     std::vector<Extended> pMinusQ_;

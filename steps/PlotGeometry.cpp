@@ -156,3 +156,47 @@ TPlotRect MagnifierFrame(TPlotRect area) {
     const int height = area.height * 9 / 20;
     return {area.left + kInset, area.top + area.height - kInset - height, width, height};
 }
+
+namespace {
+
+int Bottom(TPlotRect area) {
+    return area.top + area.height - 1;
+}
+
+} // namespace
+
+TPlotRect PlotArea(int width, int height, const TPlotTextSizes &text) {
+    const int left = kPlotPadding + text.lineHeight + kPlotPadding + text.decadeLabelWidth +
+                     kTickLength + kLabelGap;
+    const int right = kPlotPadding + text.lastStepWidth / 2;
+    const int top = kPlotPadding + text.lineHeight;
+    const int bottom = kTickLength + kStepLabelGap + text.lineHeight + kStepLabelGap +
+                       text.lineHeight + kPlotPadding;
+    return {left, top, width - left - right, height - top - bottom};
+}
+
+TPlotRect MagnifiedPlotArea(TPlotRect frame, const TPlotTextSizes &text) {
+    const int left = frame.left + kMagnifierInset + text.decadeLabelWidth + kTickLength + kLabelGap;
+    const int top = frame.top + kMagnifierCaptionTop + text.lineHeight + kMagnifierInset;
+    const int right = frame.left + frame.width - 1 - kMagnifierInset - text.lastStepWidth / 2;
+    const int bottom =
+        Bottom(frame) - kMagnifierCaptionTop - kTickLength - kStepLabelGap - text.lineHeight;
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+int DecadeLabelRight(TPlotRect area) {
+    return area.left - kTickLength - kLabelGap;
+}
+
+int StepLabelBaseline(TPlotRect area, const TPlotTextSizes &text) {
+    return Bottom(area) + kTickLength + kStepLabelGap + text.ascent;
+}
+
+int StepTitleBaseline(TPlotRect area, const TPlotTextSizes &text) {
+    return Bottom(area) + kTickLength + kStepLabelGap + text.lineHeight + kStepLabelGap +
+           text.ascent;
+}
+
+int MagnifierCaptionBaseline(TPlotRect frame, const TPlotTextSizes &text) {
+    return frame.top + kMagnifierCaptionTop + text.ascent;
+}

@@ -125,3 +125,37 @@ int MagnifiedFirstRow(const TPlotGeometry &plot);
 
 // The frame of the magnified rows: the lower left of `area`, a few pixels in from its edges.
 TPlotRect MagnifierFrame(TPlotRect area);
+
+// The room around a plot's area, in pixels: its ticks and the gaps between ticks, labels and
+// titles. The texts' own sizes come from the font they are painted in.
+inline constexpr int kPlotPadding = 6;
+inline constexpr int kTickLength = 4;
+inline constexpr int kLabelGap = 3;       // between a decade tick and its label
+inline constexpr int kStepLabelGap = 2;   // between a step tick and its label, and below the label
+inline constexpr int kMagnifierInset = 6; // the magnified plot and its caption from the frame
+inline constexpr int kMagnifierCaptionTop = 4; // the caption from the frame's top
+
+// How large the plot's texts are in its font: a line's height and ascent, the widest decade label
+// ("10" and its exponent) and the last step's number.
+struct TPlotTextSizes {
+    int lineHeight = 0;
+    int ascent = 0;
+    int decadeLabelWidth = 0;
+    int lastStepWidth = 0;
+};
+
+// The area of the whole plot in a widget of `width` by `height`: the y axis's title and decade
+// labels to its left, the step labels and the x axis's title under it, a line above it.
+TPlotRect PlotArea(int width, int height, const TPlotTextSizes &text);
+
+// The area of the magnified plot inside its `frame`: its caption above it, labels as in
+// PlotArea but without the axes' titles, and a narrower margin.
+TPlotRect MagnifiedPlotArea(TPlotRect frame, const TPlotTextSizes &text);
+
+// Where the labels stand around `area`: the right edge of the decade labels, the baseline of the
+// step labels under the x axis and of the x axis's title under them.
+int DecadeLabelRight(TPlotRect area);
+int StepLabelBaseline(TPlotRect area, const TPlotTextSizes &text);
+int StepTitleBaseline(TPlotRect area, const TPlotTextSizes &text);
+// The baseline of the magnified plot's caption at the top of its frame.
+int MagnifierCaptionBaseline(TPlotRect frame, const TPlotTextSizes &text);

@@ -1,20 +1,44 @@
 #include "StepTable.h"
 
+#include "platform/Application.h"
+#include "platform/FileDialogs.h"
 #include "steps/StepTableModel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
+#include <QTimer>
 
 #include <algorithm>
 
-TStepTable::TStepTable(QWidget *parent) : QTableView(parent), menu_(new QMenu(this)) {
-    QAction *copy = menu_->addAction(QStringLiteral("Копировать"));
+// Qt's own Ctrl+C copies a single cell; the steps are copied whole.
+TStepTable::TStepTable(QWidget *parent) : QTableView(parent) {
+    auto *copy = new QAction(QStringLiteral("Копировать"), this);
     copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &TStepTable::CopySelection);
+    addAction(copy);
+    save_ = new QAction(QStringLiteral("Сохранить таблицу…"), this);
+    connect(save_, &QAction::triggered, this, EventHandler(this, &TStepTable::SaveTable));
+    addAction(save_);
+    save_->setEnabled(false);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TStepTable::setModel(QAbstractItemModel *model) {
+    if (this->model() != nullptr)
+        disconnect(this->model(), nullptr, this, nullptr);
+    QTableView::setModel(model);
+    if (model != nullptr)
+        connect(model, &QAbstractItemModel::modelReset, this, &TStepTable::RowsChanged);
+    RowsChanged();
+}
+
+void TStepTable::RowsChanged() {
+    save_->setEnabled(model() != nullptr && model()->rowCount() > 0);
 }
 
 QList<int> TStepTable::SelectedRows() const {
@@ -35,6 +59,18 @@ void TStepTable::CopySelection() {
     QGuiApplication::clipboard()->setText(steps->TabSeparated(rows));
 }
 
+void TStepTable::SaveTable() {
+    const auto *steps = qobject_cast<const TStepTableModel *>(model());
+    if (steps == nullptr || steps->rowCount() == 0)
+        return;
+    const QByteArray text = steps->WholeTable().toUtf8();
+    SaveThroughDialog({QStringLiteral("Сохранить таблицу"),
+                       QStringLiteral("Текст с табуляциями (*.tsv *.txt)"), QStringLiteral("tsv"),
+                       QStringLiteral("Шаги итерации %1.tsv").arg(steps->RunName())},
+                      QStringLiteral("таблицу"),
+                      [&text](QIODevice &file) { return file.write(text) == text.size(); });
+}
+
 // A table's Home and End go to the first and last column of the row; here the rows are the steps,
 // so they go to the first and the last step.
 QModelIndex TStepTable::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -46,17 +82,22 @@ QModelIndex TStepTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     return QTableView::moveCursor(action, modifiers);
 }
 
-// Qt's own Ctrl+C copies a single cell; the steps are copied whole.
-void TStepTable::keyPressEvent(QKeyEvent *event) {
-    if (event->matches(QKeySequence::Copy)) {
-        CopySelection();
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
+void TStepTable::focusInEvent(QFocusEvent *event) {
+    QTableView::focusInEvent(event);
+    // After the focus events the toolkit sends for the table itself.
+    QTimer::singleShot(0, this, &TStepTable::AnnounceCurrentCell);
 }
 
-void TStepTable::contextMenuEvent(QContextMenuEvent *event) {
-    menu_->popup(event->globalPos());
-    event->accept();
+void TStepTable::AnnounceCurrentCell() {
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    if (table == nullptr || table->tableInterface() == nullptr)
+        return;
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column());
+    if (cell == nullptr)
+        return;
+    QAccessibleEvent focused(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
 }

@@ -1,9 +1,10 @@
-// The step window's table: rows selected whole, Home and End to the first and last row, and the
-// selected rows copied as tab-separated text (Ctrl+C, or "Копировать" in its context menu).
+// The step window's table: rows selected whole, Home and End to the first and last row, the
+// selected rows copied as tab-separated text (Ctrl+C, or "Копировать" in its context menu) and the
+// whole table saved as such a file ("Сохранить таблицу…" there).
 #pragma once
 
+#include <QAction>
 #include <QList>
-#include <QMenu>
 #include <QTableView>
 
 class TStepTable : public QTableView {
@@ -18,14 +19,25 @@ public:
     // Puts the selected rows, the header line first, onto the clipboard as tab-separated text.
     void CopySelection();
 
-    // The context menu, shown at the pointer (not modal, so a test can pick its entries).
-    QMenu *ContextMenu() const { return menu_; }
+    // Tells assistive technology that the current cell has the focus, when the table has it: the
+    // table's own focus event, which comes after its cell's, would leave a screen reader on the
+    // table instead of the row.
+    void AnnounceCurrentCell();
+
+    // Asks for a file and writes the whole table into it, header first, as UTF-8 tab-separated
+    // text; a file that cannot be written is reported in the error box and left as it was.
+    void SaveTable();
+
+    QAction *SaveAction() const { return save_; }
+
+    void setModel(QAbstractItemModel *model) override;
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
-    QMenu *menu_;
+    void RowsChanged();
+
+    QAction *save_;
 };

@@ -1,17 +1,74 @@
 #include "StepTableModel.h"
 
+#include "picture/PictureDescription.h"
 #include "platform/ExtendedMath.h"
 #include "platform/RegionalSettings.h"
 #include "steps/StepTexts.h"
 
 #include <QStringList>
 
+#include <vector>
+
+// Each column once: its header, what it holds (the header's tooltip), its usual text, which
+// sizes it while there are no rows, what its cells show and, for a column of exact values, the
+// value each cell writes.
+struct TStepTableModel::TColumn {
+    const char *header;
+    const char *tooltip;
+    const char *sample;
+    QString (*text)(const TStepTableModel &model, int row);
+    Extended (*value)(const TStepTableModel &model, int row) = nullptr;
+};
+
 namespace {
 
-const char *const kHeaders[TStepTableModel::ColumnCount] = {
-    "Шаг", "P", "Q", "P − Q", "(P + Q)/2 − √X", "Верных цифр", "Прямоугольник"};
+QString Number(Extended value) {
+    return QString::fromStdString(ShortestText(value, DecimalSeparator().toStdString()));
+}
 
 } // namespace
+
+const TStepTableModel::TColumn TStepTableModel::kColumns[ColumnCount] = {
+    {"Шаг", "Номер замены; строка 0 — исходный прямоугольник 1 × X", "0",
+     [](const TStepTableModel &, int row) {
+         return QString::number(row);
+     }},
+    {"P", "Первая сторона: 1 в строке 0, дальше (P + Q)/2 прежней строки; точное значение", "0",
+     [](const TStepTableModel &model, int row) { return Number(model.record_->Row(row).P); },
+     [](const TStepTableModel &model, int row) {
+         return model.record_->Row(row).P;
+     }},
+    {"Q", "Вторая сторона, X / P: прямоугольник той же площади; точное значение", "0",
+     [](const TStepTableModel &model, int row) { return Number(model.record_->Row(row).Q); },
+     [](const TStepTableModel &model, int row) {
+         return model.record_->Row(row).Q;
+     }},
+    {"P − Q", "Разность сторон, округлённая один раз", "0",
+     [](const TStepTableModel &model, int row) { return Number(model.Difference(row)); },
+     [](const TStepTableModel &model, int row) {
+         return model.Difference(row);
+     }},
+    {"P − √X", "Отличие P от библиотечного корня √X, округлённое один раз", "0",
+     [](const TStepTableModel &model, int row) {
+         return model.root_ ? Number(model.Error(row)) : QString();
+     },
+     [](const TStepTableModel &model, int row) {
+         return model.Error(row);
+     }},
+    {"Верных цифр",
+     "Верные значащие цифры P: ⌊−lg(|P − √X| / √X)⌋, не меньше 0; «все» — P равно √X", "все",
+     [](const TStepTableModel &model, int row) {
+         return QString::fromStdString(CorrectDigitsText(model.record_->Row(row).P, model.root_));
+     }},
+    {"Ширина, пикс.", "Ширина нарисованного прямоугольника в пикселях, по Q", "000",
+     [](const TStepTableModel &model, int row) {
+         return model.record_->Drawn(row) ? QString::number(model.record_->Row(row).X2) : QString();
+     }},
+    {"Высота, пикс.", "Высота нарисованного прямоугольника в пикселях, по P", "000",
+     [](const TStepTableModel &model, int row) {
+         return model.record_->Drawn(row) ? QString::number(model.record_->Row(row).Y2) : QString();
+     }},
+};
 
 TStepTableModel::TStepTableModel(const TRunRecord *record, QObject *parent)
     : QAbstractTableModel(parent), record_(record) {
@@ -25,7 +82,35 @@ void TStepTableModel::RunChanged() {
     root_.reset();
     if (record_->Recorded() && !(record_->X() < 0))
         root_ = Sqrt(record_->X());
+    FindWidestTexts();
     endResetModel();
+}
+
+// Once per run. A column of exact values has its longest text found without writing most of
+// them (writing all four such columns of the longest run would take longer than opening the
+// window); the others are written whole. Texts of one length differ in width by less than the
+// column's padding, so the longest stands for them all.
+void TStepTableModel::FindWidestTexts() {
+    std::vector<Extended> values;
+    for (int column = 0; column < ColumnCount; ++column) {
+        const TColumn &kind = kColumns[column];
+        QString widest = QString::fromUtf8(kind.sample);
+        if (kind.value != nullptr) {
+            values.clear();
+            for (int row = 0; row < record_->RowCount(); ++row)
+                values.push_back(kind.value(*this, row));
+            const int longest = LongestShortestText(values);
+            if (longest >= 0 && kind.text(*this, longest).size() > widest.size())
+                widest = kind.text(*this, longest);
+        } else {
+            for (int row = 0; row < record_->RowCount(); ++row) {
+                QString text = kind.text(*this, row);
+                if (text.size() > widest.size())
+                    widest = std::move(text);
+            }
+        }
+        widest_[static_cast<std::size_t>(column)] = widest;
+    }
 }
 
 int TStepTableModel::rowCount(const QModelIndex &parent) const {
@@ -40,34 +125,24 @@ Extended TStepTableModel::Difference(int row) const {
     return record_->Row(row).P - record_->Row(row).Q;
 }
 
-Extended TStepTableModel::MeanError(int row) const {
-    const TStepRow &sides = record_->Row(row);
-    const Extended mean = (sides.P + sides.Q) / 2;
-    return mean - root_.value_or(0);
+Extended TStepTableModel::Error(int row) const {
+    return record_->Row(row).P - root_.value_or(0);
 }
 
 QString TStepTableModel::Text(int row, int column) const {
-    const std::string separator = DecimalSeparator().toStdString();
-    const TStepRow &sides = record_->Row(row);
-    switch (column) {
-    case StepColumn:
-        return QString::number(row);
-    case PColumn:
-        return QString::fromStdString(ShortestText(sides.P, separator));
-    case QColumn:
-        return QString::fromStdString(ShortestText(sides.Q, separator));
-    case DifferenceColumn:
-        return QString::fromStdString(ShortestText(Difference(row), separator));
-    case MeanErrorColumn:
-        return root_ ? QString::fromStdString(ShortestText(MeanError(row), separator)) : QString();
-    case DigitsColumn:
-        return QString::fromStdString(CorrectDigitsText(MeanError(row), root_, separator));
-    case RectangleColumn:
-        return record_->Drawn(row) ? QString::fromStdString(RectangleText(sides.X2, sides.Y2))
-                                   : QString();
-    default:
+    if (column < 0 || column >= ColumnCount)
         return {};
-    }
+    return kColumns[column].text(*this, row);
+}
+
+QString TStepTableModel::WidestText(int column) const {
+    if (column < 0 || column >= ColumnCount)
+        return {};
+    return widest_[static_cast<std::size_t>(column)];
+}
+
+QString TStepTableModel::RunName() const {
+    return record_->Recorded() ? QStringLiteral("X = ") + FloatToStr(record_->X()) : QString();
 }
 
 QVariant TStepTableModel::data(const QModelIndex &index, int role) const {
@@ -81,16 +156,19 @@ QVariant TStepTableModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant TStepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-        section < ColumnCount)
-        return QString::fromUtf8(kHeaders[section]);
+    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount) {
+        if (role == Qt::DisplayRole)
+            return QString::fromUtf8(kColumns[section].header);
+        if (role == Qt::ToolTipRole)
+            return QString::fromUtf8(kColumns[section].tooltip);
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 QString TStepTableModel::TabSeparated(const QList<int> &rows) const {
     QStringList cells;
     for (int column = 0; column < ColumnCount; ++column)
-        cells.append(QString::fromUtf8(kHeaders[column]));
+        cells.append(QString::fromUtf8(kColumns[column].header));
     QString text = cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const int row : rows) {
         cells.clear();
@@ -99,4 +177,12 @@ QString TStepTableModel::TabSeparated(const QList<int> &rows) const {
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
+}
+
+QString TStepTableModel::WholeTable() const {
+    QList<int> rows;
+    rows.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row)
+        rows.append(row);
+    return TabSeparated(rows);
 }

@@ -2,11 +2,12 @@
 // (no item per cell), each value written as the shortest text that reads back to it.
 #pragma once
 
-#include "steps/RunRecord.h"
+#include "picture/RunRecord.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 
+#include <array>
 #include <optional>
 
 class TStepTableModel : public QAbstractTableModel {
@@ -18,9 +19,10 @@ public:
         PColumn,
         QColumn,
         DifferenceColumn,
-        MeanErrorColumn,
+        ErrorColumn,
         DigitsColumn,
-        RectangleColumn,
+        WidthColumn,
+        HeightColumn,
         ColumnCount
     };
 
@@ -33,21 +35,37 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // The header's text and, as its tooltip, what the column holds.
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
     // A cell's text as the table shows it, with the current decimal separator.
     QString Text(int row, int column) const;
 
+    // The longest text the column shows for this run (found when the run changed), to size the
+    // column so that no cell is cut; the column's usual text when there are no rows.
+    QString WidestText(int column) const;
+
     // The header line and then the given rows, cells separated by tabs, each line ended by a
     // newline: what a spreadsheet takes when pasted.
     QString TabSeparated(const QList<int> &rows) const;
+    // The same for every row.
+    QString WholeTable() const;
 
-    // P - Q and (P + Q)/2 - √X of a row, each rounded once in Extended.
+    // "X = 2,5", or empty before the first run: what the window's title and file names say.
+    QString RunName() const;
+
+    // P - Q and P - √X of a row, each rounded once in Extended.
     Extended Difference(int row) const;
-    Extended MeanError(int row) const;
+    Extended Error(int row) const;
 
 private:
+    struct TColumn;
+    static const TColumn kColumns[ColumnCount];
+
+    void FindWidestTexts();
+
     const TRunRecord *record_;
     std::optional<Extended> root_; // the library's √X; none for a negative X
+    std::array<QString, ColumnCount> widest_;
 };

@@ -1,56 +1,125 @@
 #include "StepTexts.h"
 
+#include "platform/NumberText.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
-
-namespace {
-
-// The digits are written with a full stop, which is swapped for the user's separator here, at
-// the edge; ToChars is also free of the process's C locale, which the toolkit sets.
-std::string WithSeparator(const char *first, const char *last, std::string_view separator) {
-    std::string text;
-    for (const char *c = first; c != last; ++c) {
-        if (*c == '.')
-            text += separator;
-        else
-            text += *c;
-    }
-    return text;
-}
-
-} // namespace
 
 std::string ShortestText(Extended value, std::string_view separator) {
     char digits[64];
     const std::to_chars_result written = ToChars(std::begin(digits), std::end(digits), value);
     if (written.ec != std::errc())
         return {};
-    return WithSeparator(digits, written.ptr, separator);
+    return WithSeparator(std::string_view(digits, written.ptr), separator);
 }
 
-// The ratio itself could leave the range for a root near either end of it; the difference of
-// the logarithms cannot.
-std::string CorrectDigitsText(Extended error, std::optional<Extended> root,
-                              std::string_view separator) {
+namespace {
+
+int DigitCount(int n) {
+    int count = 1;
+    for (; n >= 10; n /= 10)
+        ++count;
+    return count;
+}
+
+// The length of the shorter of a value's two forms, fixed ("1234.5", "0.00012") and scientific
+// ("1.2345e+03"), as the shortest text picks it, for `digits` significant digits, decimal
+// exponent `exponent` and a minus sign or none. Neither form gets shorter with more digits.
+int FormLength(int digits, int exponent, bool minus) {
+    const int sign = minus ? 1 : 0;
+    const int scientific =
+        sign + digits + (digits > 1 ? 1 : 0) + 2 + std::max(2, DigitCount(std::abs(exponent)));
+    const int fixed = exponent >= 0
+                          ? sign + std::max(digits, exponent + 1) + (digits > exponent + 1 ? 1 : 0)
+                          : sign + 2 + (-exponent - 1) + digits;
+    return std::min(scientific, fixed);
+}
+
+int WrittenLength(Extended value) {
+    char digits[64];
+    const std::to_chars_result written = ToChars(std::begin(digits), std::end(digits), value);
+    return written.ec == std::errc() ? static_cast<int>(written.ptr - digits) : 0;
+}
+
+// Floor of n · log10(2), within one either way: enough for a bound.
+int DecimalExponentNear(int binaryExponent) {
+    const long long scaled = static_cast<long long>(binaryExponent) * 30103;
+    return static_cast<int>(scaled >= 0 ? scaled / 100000 : -((-scaled + 99999) / 100000));
+}
+
+// The longest any text of the value can be: 21 significant digits always read back to an
+// Extended, and its decimal exponent lies near that of its binary one (rounding to fewer digits
+// can carry into the next power of ten, hence the extra one).
+int LengthBound(Extended value) {
+    if (value == 0 || !IsFinite(value))
+        return WrittenLength(value);
+    const int binary = ILogb(value);
+    const bool minus = SignBit(value);
+    int bound = 0;
+    for (int e = DecimalExponentNear(binary) - 2; e <= DecimalExponentNear(binary + 1) + 2; ++e)
+        bound = std::max(bound, FormLength(21, e, minus));
+    return bound;
+}
+
+// 10^n, exact in Extended up to 10^27; a side other than the root is never right to more than
+// about 20 digits.
+Extended PowerOfTen(int n) {
+    Extended power = 1;
+    for (int i = 0; i < n; ++i)
+        power *= 10;
+    return power;
+}
+
+} // namespace
+
+// The values are written in the order of their bounds, largest first, until the longest written
+// is at least the next bound.
+int LongestShortestText(const std::vector<Extended> &values) {
+    std::vector<int> bounds(values.size());
+    int largest = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        bounds[i] = LengthBound(values[i]);
+        largest = std::max(largest, bounds[i]);
+    }
+    int longest = -1;
+    int longestLength = -1;
+    for (int bound = largest; bound > longestLength; --bound)
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (bounds[i] != bound)
+                continue;
+            const int length = WrittenLength(values[i]);
+            if (length > longestLength || (length == longestLength && int(i) < longest)) {
+                longest = static_cast<int>(i);
+                longestLength = length;
+            }
+            if (longestLength >= bound)
+                break;
+        }
+    return longest;
+}
+
+// The difference of the logarithms gives the count without leaving the range, however large or
+// small the root; it can land a hair on the wrong side of a whole number, so the count is then
+// settled by comparing |p - root| · 10^n with the root itself.
+int CorrectDigits(Extended p, Extended root) {
+    const Extended error = Abs(p - root);
+    if (!(error < root))
+        return 0;
+    const Extended estimate = Floor(Log10(root) - Log10(error));
+    int digits = static_cast<int>(std::clamp<Extended>(estimate, 0, 24));
+    while (digits > 0 && error * PowerOfTen(digits) > root)
+        --digits;
+    while (digits < 24 && !(error * PowerOfTen(digits + 1) > root))
+        ++digits;
+    return digits;
+}
+
+std::string CorrectDigitsText(Extended p, std::optional<Extended> root) {
     if (!root || !(*root > 0))
         return {};
-    if (error == 0)
+    if (p == *root)
         return "все";
-    Extended digits = Log10(*root) - Log10(Abs(error));
-    char text[64];
-    std::to_chars_result written =
-        ToChars(std::begin(text), std::end(text), digits, std::chars_format::fixed, 1);
-    if (written.ec != std::errc())
-        return {};
-    // A value that rounds to zero from below is written without its minus sign.
-    if (std::string_view(text, written.ptr) == "-0.0") {
-        digits = 0;
-        written = ToChars(std::begin(text), std::end(text), digits, std::chars_format::fixed, 1);
-    }
-    return WithSeparator(text, written.ptr, separator);
-}
-
-std::string RectangleText(int width, int height) {
-    return std::to_string(width) + " × " + std::to_string(height);
+    return std::to_string(CorrectDigits(p, *root));
 }

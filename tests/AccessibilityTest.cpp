@@ -1,11 +1,13 @@
 // The window as assistive technology reads it: a frame with named fields, a named button and a
 // named picture whose description tells, after each run, what the run drew.
+#include "picture/PictureDescription.h"
 #include "platform/Application.h"
+#include "platform/Plural.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/PictureDescription.h"
 #include "unit1/Unit1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +21,7 @@ private slots:
 
     void russianPlural_data();
     void russianPlural();
+    void sizeText();
     void pictureDescription_data();
     void pictureDescription();
     void rolesAndNames_data();
@@ -26,6 +29,8 @@ private slots:
     void descriptionAfterRun_data();
     void descriptionAfterRun();
     void textThatIsNotANumberKeepsTheDescription();
+    void outcomeAfterRun_data();
+    void outcomeAfterRun();
 
 private:
     void Run(const QString &x) { window_->Run(x); }
@@ -82,6 +87,11 @@ void AccessibilityTest::russianPlural() {
     QCOMPARE(RussianPlural(count, QStringLiteral("прямоугольник"), QStringLiteral("прямоугольника"),
                            QStringLiteral("прямоугольников")),
              word);
+}
+
+void AccessibilityTest::sizeText() {
+    QCOMPARE(SizeText(513, 128), QStringLiteral("513 × 128"));
+    QCOMPARE(SizeText(0, 257), QStringLiteral("0 × 257"));
 }
 
 void AccessibilityTest::pictureDescription_data() {
@@ -178,6 +188,38 @@ void AccessibilityTest::textThatIsNotANumberKeepsTheDescription() {
     QCOMPARE(PictureDescriptionShown(), four);
     Run(QStringLiteral("1"));
     QCOMPARE(PictureDescriptionShown(), QStringLiteral("серый квадрат без прямоугольников"));
+}
+
+void AccessibilityTest::outcomeAfterRun_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("2: steps and the root") << "2"
+                                           << "5 шагов, корень 1.4142135623731";
+    QTest::newRow("4: a whole root") << "4"
+                                     << "6 шагов, корень 2";
+    QTest::newRow("1: no step") << "1"
+                                << "0 шагов, корень 1";
+    QTest::newRow("1e300: many steps, the plural of 503") << "1e300"
+                                                          << "503 шага, корень 1E150";
+    QTest::newRow("-4: the failure the box tells") << "-4"
+                                                   << "Не могу вычислить корень";
+    QTest::newRow("not a number") << "четыре"
+                                  << "X не прочитано: это не число";
+}
+
+// The button keeps the focus, and a screen reader hears its description change to the outcome.
+void AccessibilityTest::outcomeAfterRun() {
+    QFETCH(QString, x);
+    QFETCH(QString, outcome);
+
+    Run(x);
+    QCOMPARE(QApplication::focusWidget(), form()->Button1);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form()->Button1);
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(QAccessible::Description), outcome);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Выполнить"));
+    QCOMPARE(form()->Button1->text(), QStringLiteral("Выполнить"));
 }
 
 int main(int argc, char *argv[]) {

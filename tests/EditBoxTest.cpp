@@ -49,6 +49,7 @@ private slots:
     void pasteKeepsTheFirstLine_data();
     void pasteKeepsTheFirstLine();
     void pasteOverASelection();
+    void middleButtonOverASelection();
     void textSetByTheProgramIsKeptWhole();
     void contextMenuIsRussian();
 
@@ -182,6 +183,19 @@ void EditBoxTest::pasteKeepsTheFirstLine() {
     Paste(way, pasted);
     QCOMPARE(field_->text(), shown);
     QCOMPARE(field_->cursorPosition(), shown.size());
+}
+
+// The middle button pastes where it is clicked and leaves the selected text alone, deselected, as
+// Qt's own paste does with a text of one line; the first line of a longer text lands the same way.
+void EditBoxTest::middleButtonOverASelection() {
+    for (const char *pasted : {"25", "25\n", "25\r\n37"}) {
+        field_->setText(QStringLiteral("4"));
+        field_->selectAll();
+        Paste(TPasteWay::MiddleButton, QString::fromLatin1(pasted));
+        QCOMPARE(field_->text(), QStringLiteral("425"));
+        QVERIFY(!field_->hasSelectedText());
+        QCOMPARE(field_->cursorPosition(), 3);
+    }
 }
 
 // Keys and the menu paste over the selected text, as Qt's own paste does; an empty first line

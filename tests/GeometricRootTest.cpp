@@ -1,6 +1,6 @@
 // The root iteration: known roots and counts, the course of the sides, and properties over the
 // whole finite range of Extended.
-#include "unit1/GeometricRoot.h"
+#include "iteration/GeometricRoot.h"
 #include "platform/ExtendedMath.h"
 
 #include <gtest/gtest.h>

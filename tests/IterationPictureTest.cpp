@@ -1,9 +1,10 @@
 // Tests of the iteration picture: the rectangles of the worked examples pixel by pixel, their
 // number against the root's count, their colours, and what is repainted when.
-#include "unit1/IterationPicture.h"
+#include "picture/IterationPicture.h"
+#include "iteration/GeometricRoot.h"
 #include "platform/Random.h"
 #include "tests/support/PictureTesting.h"
-#include "unit1/GeometricRoot.h"
+#include "tests/support/ShownImage.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -23,18 +24,6 @@ constexpr int kDesignedWidth = 521;
 constexpr int kDesignedHeight = 513;
 
 // An image control that keeps the region of every paint event it gets.
-class TRecordingImage : public TImage {
-public:
-    using TImage::TImage;
-    QList<QRegion> painted;
-
-protected:
-    void paintEvent(QPaintEvent *event) override {
-        painted.append(event->region());
-        TImage::paintEvent(event);
-    }
-};
-
 // Every pixel black, silver, or light: each channel from 127 to 253.
 bool OnlyBlackSilverOrLight(const QImage &picture) {
     for (int y = 0; y < picture.height(); ++y)
@@ -143,15 +132,13 @@ void IterationPictureTest::repaintsWhatChanged() {
     QFETCH(Extended, X);
     QFETCH(Corners, corners);
 
-    QWidget window;
-    window.resize(563, 650);
-    TRecordingImage image(&window);
-    image.setGeometry(8, 130, kDesignedWidth, kDesignedHeight);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TShownImage shown;
+    QVERIFY(shown.Exposed());
+    TRecordingImage &image = *shown.image;
+    image.recording = true;
     DrawIterations(&image, 3); // the first run's picture, so that the next one has one to replace
     QCoreApplication::processEvents();
-    image.painted.clear();
+    image.Forget();
 
     DrawIterations(&image, X);
 
@@ -247,15 +234,13 @@ void IterationPictureTest::belowTheToleranceIsAPlainSilverSquare() {
 
 // No repaint happens during such a run; the window shows the silver square once it repaints.
 void IterationPictureTest::noRectangleShowsSilverAtTheNextRepaint() {
-    QWidget window;
-    window.resize(563, 650);
-    TRecordingImage image(&window);
-    image.setGeometry(8, 130, kDesignedWidth, kDesignedHeight);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TShownImage shown;
+    QVERIFY(shown.Exposed());
+    TRecordingImage &image = *shown.image;
+    image.recording = true;
     DrawIterations(&image, 4);
     QCoreApplication::processEvents();
-    image.painted.clear();
+    image.Forget();
 
     DrawIterations(&image, -3);
     QVERIFY(image.painted.isEmpty());

@@ -2,12 +2,12 @@
 // and megabyte texts, with text typed into the result fields before each run. Every result is
 // checked against the number-text functions and the root iteration, and the resident memory after
 // the runs against its level after the first run.
+#include "iteration/GeometricRoot.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/GeometricRoot.h"
 #include "unit1/Unit1.h"
 
 #include <QTest>

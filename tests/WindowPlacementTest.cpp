@@ -1,14 +1,17 @@
 // Where the main window opens: at its designed position where the whole window fits on its
-// screen, otherwise moved the least that makes it fit. The geometry by a table; the real window
-// on the offscreen screen that the test's platform arguments describe, at the scale factor its
-// environment names, against the corner CTest expects there (WINDOW_POSITION, "x,y").
+// screen, otherwise moved the least that makes it fit; and the step window beside it. The
+// geometry by tables; the real windows on the offscreen screen that the test's platform arguments
+// describe, at the scale factor its environment names, the main window against the corner CTest
+// expects there (WINDOW_POSITION, "x,y").
 #include "platform/WindowPlacement.h"
 #include "platform/Application.h"
+#include "unit1/PictureCommands.h"
 #include "unit1/Unit1.h"
 
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class WindowPlacementTest : public QObject {
@@ -18,6 +21,9 @@ private slots:
     void placedOnScreen_data();
     void placedOnScreen();
     void realWindow();
+    void placedBeside_data();
+    void placedBeside();
+    void stepWindowBesideTheMainWindow();
 };
 
 void WindowPlacementTest::placedOnScreen_data() {
@@ -80,6 +86,75 @@ void WindowPlacementTest::realWindow() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->frameGeometry().topLeft(), corner);
+}
+
+void WindowPlacementTest::placedBeside_data() {
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("placed");
+
+    // The main window's frame where it opens on large screens, and the step window's 1004 by 644.
+    const QRect owner(192, 107, 559, 661);
+    const QSize steps(1004, 644);
+    QTest::newRow("room on the right: beside it, whole")
+        << steps << 420 << owner << QRect(0, 0, 1920, 1080) << QRect(751, 107, 1004, 644);
+    QTest::newRow("room on the left only") << steps << 420 << QRect(1300, 107, 559, 661)
+                                           << QRect(0, 0, 1920, 1080) << QRect(296, 107, 1004, 644);
+    QTest::newRow("less room on either side than it is wide: narrowed to the larger side")
+        << steps << 420 << owner << QRect(0, 0, 1280, 1024) << QRect(751, 107, 529, 644);
+    QTest::newRow("too little room on either side: on the screen, over the owner")
+        << steps << 420 << owner << QRect(0, 0, 1024, 768) << QRect(20, 107, 1004, 644);
+    QTest::newRow("factor 2 on 1600 by 1000: never larger than the screen")
+        << steps << 420 << QRect(192, 0, 557, 659) << QRect(0, 0, 800, 500)
+        << QRect(0, 0, 800, 500);
+    QTest::newRow("taller than the room below the owner's top: moved up")
+        << QSize(600, 900) << 420 << owner << QRect(0, 0, 1920, 1000) << QRect(751, 100, 600, 900);
+    QTest::newRow("a screen below a panel, right of another")
+        << steps << 420 << QRect(1300, 40, 559, 661) << QRect(1280, 30, 1920, 1050)
+        << QRect(1859, 40, 1004, 644);
+}
+
+void WindowPlacementTest::placedBeside() {
+    QFETCH(QSize, frame);
+    QFETCH(int, minimumWidth);
+    QFETCH(QRect, owner);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, placed);
+    QCOMPARE(PlacedBeside(frame, minimumWidth, owner, screen), placed);
+}
+
+// On every screen and scale: within the screen's usable area, and off the main window wherever
+// one side of it has room for the plot at its usual size.
+void WindowPlacementTest::stepWindowBesideTheMainWindow() {
+    const auto form = std::make_unique<TForm1>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->PictureCommands->OpenSteps();
+    TStepWindow *steps = form->PictureCommands->StepWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(steps));
+
+    const QRect screen = steps->screen()->availableGeometry();
+    const QRect frame = steps->frameGeometry();
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())));
+    const QRect owner = form->frameGeometry();
+    const QSize borders = frame.size() - steps->size();
+    const int room = std::max(screen.left() + screen.width() - (owner.left() + owner.width()),
+                              owner.left() - screen.left());
+    if (room >= steps->Plot->sizeHint().width() + borders.width())
+        QVERIFY(!frame.intersects(owner));
+    else
+        QCOMPARE(frame.size(), (QSize(1000, 640) + borders).boundedTo(screen.size()));
+    // Shown again, it stays where it was put.
+    steps->close();
+    form->PictureCommands->OpenSteps();
+    QVERIFY(QTest::qWaitForWindowExposed(steps));
+    QCOMPARE(steps->frameGeometry(), frame);
 }
 
 int main(int argc, char *argv[]) {

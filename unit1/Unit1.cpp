@@ -1,13 +1,14 @@
 #include "Unit1.h"
 
+#include "iteration/GeometricRoot.h"
+#include "picture/IterationPicture.h"
+#include "picture/PictureDescription.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtendedMath.h"
 #include "platform/RegionalSettings.h"
-#include "steps/PictureCommands.h"
-#include "unit1/GeometricRoot.h"
-#include "unit1/IterationPicture.h"
-#include "unit1/PictureDescription.h"
+#include "unit1/PictureCommands.h"
+#include "unit1/RunOutcome.h"
 
 #include <cstdint>
 
@@ -15,7 +16,7 @@ TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
-    PictureCommands = new TPictureCommands(this, Image1);
+    PictureCommands = new TPictureCommands(this, Image1, &record_);
 
     connect(Button1, &TButton::clicked, this, EventHandler(this, &TForm1::Button1Click));
 
@@ -25,15 +26,19 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
 }
 
 TForm1::~TForm1() {
+    // The commands read the run's record, which goes before the window's children.
+    delete PictureCommands;
     if (Form1 == this)
         Form1 = nullptr;
 }
 
+// The outcome a screen reader heard goes with the results: each run's is a change it announces.
 void TForm1::ClearResults() {
     EdCT->setText(QString());
     EdSqrt->setText(QString());
     EdMath->setText(QString());
     EdAE->setText(QString());
+    Button1->setAccessibleDescription(QString());
 }
 
 void TForm1::Button1Click() {
@@ -41,11 +46,13 @@ void TForm1::Button1Click() {
     Extended X;
     if (!TryStrToFloat(EdX->text(), X)) {
         ClearResults();
+        Button1->setAccessibleDescription(UnreadableXText());
         return;
     }
     std::int32_t count;
     const Extended R = GeometricRoot(X, count);
     repaint();
+    QString outcome;
     try {
         // The difference first: for a negative X its square root fails before any field is set.
         const Extended E = R - Sqrt(X);
@@ -53,11 +60,14 @@ void TForm1::Button1Click() {
         EdSqrt->setText(FloatToStr(R));
         EdMath->setText(FloatToStr(Sqrt(X)));
         EdAE->setText(FloatToStr(E));
+        outcome = RootFoundText(count, R);
     } catch (...) {
-        ShowMessage(QStringLiteral("Не могу вычислить корень"));
+        outcome = QStringLiteral("Не могу вычислить корень");
+        ShowMessage(outcome);
     }
     // A screen reader hears what the run drew; the picture itself says nothing to it.
-    Image1->setAccessibleDescription(
-        PictureDescription(DrawIterations(Image1, X, PictureCommands->Record())));
+    Image1->setAccessibleDescription(PictureDescription(DrawIterations(Image1, X, &record_)));
     PictureCommands->RunDrawn();
+    // Last, so that the outcome follows the box and the picture's new description.
+    Button1->setAccessibleDescription(outcome);
 }

@@ -3,6 +3,7 @@
 // The layout comes from Unit1.ui; the computation is GeometricRoot.h.
 #pragma once
 
+#include "picture/RunRecord.h"
 #include "platform/Forms.h"
 #include "ui_Unit1.h"
 
@@ -28,6 +29,9 @@ public:
 
 private:
     void ClearResults();
+
+    // What the last run drew, pair by pair, for the step window.
+    TRunRecord record_;
 };
 
 // The main window, set by the application object when it creates the window.

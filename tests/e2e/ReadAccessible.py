@@ -4,6 +4,11 @@
   ReadAccessible.py names             the window's role and name, the names of its five fields,
                                       its button and its picture, with their roles
   ReadAccessible.py description TEXT  waits until the picture's description is TEXT
+  ReadAccessible.py listen FILE       writes each event a screen reader reacts to (focus,
+                                      description and name changes) into FILE, a line each:
+                                      type<TAB>role<TAB>name<TAB>description (or detail);
+                                      "listening" first,
+                                      once registered; until terminated
 
 Each polls until what it needs is there, at most WAIT_LIMIT seconds (60 unless set), and prints
 what it read; it exits with 1 when the limit passes first.
@@ -93,10 +98,50 @@ def description(text):
     print(f"{PICTURE}: {poll(read)}")
 
 
+# The events a screen reader speaks from: the focus moving, and a description or name changing.
+EVENTS = [
+    "focus:",
+    "object:state-changed:focused",
+    "object:property-change:accessible-description",
+    "object:property-change:accessible-name",
+]
+
+
+def listen(path):
+    from gi.repository import GLib
+
+    out = open(path, "w", encoding="utf-8", buffering=1)
+
+    def heard(event):
+        # A screen reader reads the changed text from the object, as here: the event names only
+        # the object.
+        try:
+            source = event.source
+            role = source.getRoleName() if source is not None else ""
+            name = source.name if source is not None else ""
+            value = source.description if "description" in event.type else str(event.detail1)
+        except Exception:  # the object may be gone already
+            role, name, value = "", "", ""
+        out.write(f"{event.type}\t{role}\t{name}\t{value}\n")
+
+    pyatspi.Registry.registerEventListener(heard, *EVENTS)
+
+    def stop(*_):
+        pyatspi.Registry.stop()
+        return GLib.SOURCE_REMOVE
+
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, 15, stop)  # SIGTERM
+    GLib.timeout_add_seconds(int(LIMIT) * 10, stop)
+    GLib.idle_add(lambda: out.write("listening\n") and False)
+    pyatspi.Registry.start()
+
+
 if __name__ == "__main__":
     if sys.argv[1:] == ["names"]:
         names()
     elif len(sys.argv) == 3 and sys.argv[1] == "description":
         description(sys.argv[2])
+    elif len(sys.argv) == 3 and sys.argv[1] == "listen":
+        listen(sys.argv[2])
     else:
         sys.exit(__doc__)

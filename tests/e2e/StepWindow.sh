@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The step window as a user meets it, on the X server that DISPLAY names (run under xvfb-run): a
-# run for 4, a double-click on the picture opens the step window, Home and Down show the picture
-# as it stood at rows 0 and 1, read from the screen, and closing the step window puts the finished
-# picture back; then the program is closed and ends with exit code 0.
+# run for 4, a double-click on the picture opens the step window beside the main window, Home and
+# Down show the picture as it stood at rows 0 and 1, read from the screen, and closing the step
+# window puts the finished picture back; a run for 2 and F2 show its correct digits, copied from
+# the table; then the program is closed and ends with exit code 0.
 # Usage: StepWindow.sh PROGRAM CLOSE-WINDOW-HELPER WINDOW-PIXEL-HELPER
 set -euo pipefail
 
@@ -39,9 +40,11 @@ steps=""
 wait_until steps_open || fail "the step window did not open"
 title=$(xdotool getwindowname "$steps")
 [ "$title" = "Шаги итерации — X = 4" ] || fail "the step window is titled '$title'"
-# With no window manager nothing keeps the step window off the picture, and a covered picture
-# cannot be read from the screen: it is moved beside the main window.
-xdotool windowmove --sync "$steps" 760 0
+# Beside the main window, so the picture stays in sight, even with no window manager.
+eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/main_/')"
+eval "$(xdotool getwindowgeometry --shell "$steps" | sed 's/^/steps_/')"
+[ "$steps_X" -ge $((main_X + main_WIDTH)) ] ||
+    fail "the step window opened at $steps_X,$steps_Y, over the main window ($main_X,$main_Y ${main_WIDTH}x$main_HEIGHT)"
 xdotool windowfocus --sync "$steps"
 
 # Row 0: only the first rectangle, 513 by 128; below it silver.
@@ -64,7 +67,23 @@ wait_until pixel_is 255 256 "$black" || fail "the finished picture did not come 
 [ "$(picture_pixel 100 100)" = "$finished_inside" ] || fail "the finished picture has other colours"
 pixel_is 400 400 "$silver" || fail "no silver below the finished rectangles"
 
+# X = 2: the correct digits of P in rows 0 to 4, worked out by hand, are 0, 1, 2, 5 and 11.
+type_x 2
+click_button
+expect_field EdCT 203 86 '5'
+xdotool key F2
+wait_until steps_open || fail "F2 did not open the step window"
+xdotool windowfocus --sync "$steps"
+marker="<not copied $RANDOM>"
+printf '%s' "$marker" | xclip -i -selection clipboard
+wait_until clipboard_is "$marker" || fail "could not put a marker on the clipboard"
+xdotool key ctrl+a ctrl+c
+wait_until clipboard_is_not "$marker" || fail "Ctrl+A, Ctrl+C copied nothing from the step window"
+digits=$(clipboard | awk -F '\t' 'NR >= 2 && NR <= 6 { printf "%s%s", sep, $6; sep = " " }')
+[ "$digits" = "0 1 2 5 11" ] || fail "the digits of rows 0 to 4 for X = 2 read '$digits'"
+
 "$close_window" "$window" || fail "could not ask the window to close"
 expect_clean_exit
-echo "step-window: ran 4, opened the steps by a double-click, saw rows 0 and 1 on the screen;" \
-    "closed them, the finished picture came back; exit code 0"
+echo "step-window: ran 4, opened the steps beside the window by a double-click, saw rows 0 and 1" \
+    "on the screen; closed them, the finished picture came back; for 2 the digits read $digits;" \
+    "exit code 0"

@@ -51,7 +51,8 @@ click_button() { click_at 228 28; }
 type_x() {
     click_at 108 29 # EdX
     xdotool key ctrl+a
-    xdotool type --delay 20 "$1"
+    # From standard input, so that a text starting with a minus is not taken for an option.
+    printf '%s' "$1" | xdotool type --delay 20 --file -
 }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
@@ -95,4 +96,18 @@ expect_clean_exit() {
         cat "$program_errors" >&2
         fail "the program wrote errors"
     fi
+}
+
+# Records the events a screen reader speaks from into the file $heard, from now until the script
+# ends (ReadAccessible.py listen), over the accessibility bus that the session bus starts on
+# demand: the caller runs under dbus-run-session. The program started later joins that bus.
+start_listening() {
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus (run it under dbus-run-session)"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export NO_AT_BRIDGE=0
+    heard=$(mktemp)
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/ReadAccessible.py" listen "$heard" &
+    listener=$!
+    trap 'kill "$listener" 2>/dev/null || true; rm -f "$heard"; stop_program' EXIT
+    wait_until grep -q '^listening$' "$heard" || fail "the listener did not start"
 }

@@ -2,6 +2,7 @@
 // row is marked in what it paints, 0 stands on the floor, and what it tells assistive technology.
 #include "steps/ConvergencePlot.h"
 #include "platform/RegionalSettings.h"
+#include "steps/PlotLabels.h"
 #include "tests/steps/IterationDifferences.h"
 
 #include <QAccessible>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 Q_DECLARE_METATYPE(std::vector<Extended>)
@@ -55,6 +57,8 @@ private slots:
     void selectedRowIsMarked_data();
     void selectedRowIsMarked();
     void magnifierMarksAndPicksTheLastRows();
+    void labelsItPaints_data();
+    void labelsItPaints();
     void zeroStandsOnTheFloor();
     void selectionFollowsTheRows();
     void accessibleDescriptionStatesTheRange_data();
@@ -62,6 +66,9 @@ private slots:
     void paintsAtAnySizeAndForAnyRows_data();
     void paintsAtAnySizeAndForAnyRows();
     void minimumSizeKeepsAReadablePlot();
+    void keysPickTheRow_data();
+    void keysPickTheRow();
+    void descriptionNamesTheSelectedStep();
 
 private:
     std::unique_ptr<TConvergencePlot> plot_;
@@ -241,6 +248,68 @@ void ConvergencePlotTest::magnifierMarksAndPicksTheLastRows() {
     const int above = frame.top() - 5;
     QTest::mouseClick(plot_.get(), Qt::LeftButton, {}, QPoint(magnified->XOfRow(0), above));
     QCOMPARE(picked.takeLast().first().toInt(), plot_->Geometry().RowAtX(magnified->XOfRow(0)));
+
+    // Its step numbers are the rows' own, from its first row on.
+    const TPlotLabels labels = PlotLabels(*magnified, first, true);
+    QCOMPARE(magnified->StepTicks().front().step, 0);
+    QCOMPARE(labels.steps.front(), QString::number(first));
+    QCOMPARE(labels.steps.back(), QString::number(first + magnified->StepTicks().back().step));
+    QCOMPARE(labels.caption, QStringLiteral("Последние 15 шагов крупно"));
+}
+
+void ConvergencePlotTest::labelsItPaints_data() {
+    QTest::addColumn<std::vector<Extended>>("differences");
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<bool>("magnified");
+    QTest::addColumn<QStringList>("exponents");
+    QTest::addColumn<QString>("floor");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("decades down to 10^-2 with a real minus sign")
+        << std::vector<Extended>{1, 0.1L, 0.01L} << 0 << false << QStringList({"−2", "−1", "0"})
+        << QString() << QStringList({"0", "1", "2"}) << QString();
+    QTest::newRow("a row that is 0 stands on the floor labelled 0")
+        << std::vector<Extended>{1, 0.1L, 0} << 0 << false << QStringList({"−1", "0"})
+        << QStringLiteral("0") << QStringList({"0", "1", "2"}) << QString();
+    QTest::newRow("exponents in the hundreds, P - Q negative")
+        << std::vector<Extended>{-1e300L, -1e299L} << 0 << false << QStringList({"299", "300"})
+        << QString() << QStringList({"0", "1"}) << QString();
+    QTest::newRow("magnified rows numbered from their first row")
+        << std::vector<Extended>{1e-3L, 1e-6L, 1e-12L} << 8196 << true
+        << QStringList({"−12", "−11", "−10", "−9", "−8", "−7", "−6", "−5", "−4", "−3"}) << QString()
+        << QStringList({"8196", "8197", "8198"}) << QStringLiteral("Последние 2 шага крупно");
+    QTest::newRow("one-form plural after 21")
+        << std::vector<Extended>(22, 1) << 100 << true << QStringList() << QString()
+        << QStringList() << QStringLiteral("Последние 21 шаг крупно");
+}
+
+// The texts come from the geometry alone: a plot of plenty of room, so that every decade and
+// every step is labelled.
+void ConvergencePlotTest::labelsItPaints() {
+    QFETCH(std::vector<Extended>, differences);
+    QFETCH(int, firstRow);
+    QFETCH(bool, magnified);
+    QFETCH(QStringList, exponents);
+    QFETCH(QString, floor);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, caption);
+
+    const TPlotGeometry plot(Log10Magnitudes(differences), TPlotRect{40, 10, 800, 1200}, 10, 40);
+    const TPlotLabels labels = PlotLabels(plot, firstRow, magnified);
+    if (!exponents.isEmpty()) {
+        QStringList sorted = labels.exponents;
+        std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+            return QString(a).replace(QStringLiteral("−"), QStringLiteral("-")).toInt() <
+                   QString(b).replace(QStringLiteral("−"), QStringLiteral("-")).toInt();
+        });
+        QCOMPARE(sorted, exponents);
+        QCOMPARE(labels.steps, steps);
+    }
+    QCOMPARE(labels.exponents.size(), qsizetype(plot.DecadeTicks().size()));
+    QCOMPARE(labels.steps.size(), qsizetype(plot.StepTicks().size()));
+    QCOMPARE(labels.floor, floor);
+    QCOMPARE(labels.caption, caption);
 }
 
 void ConvergencePlotTest::zeroStandsOnTheFloor() {
@@ -363,6 +432,53 @@ void ConvergencePlotTest::minimumSizeKeepsAReadablePlot() {
         QVERIFY(geometry.DecadeTicks().size() >= 2);
         QVERIFY(geometry.StepTicks().size() >= 2);
     }
+}
+
+void ConvergencePlotTest::keysPickTheRow_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("Left: the row before") << 3 << int(Qt::Key_Left) << 2;
+    QTest::newRow("Right: the row after") << 3 << int(Qt::Key_Right) << 4;
+    QTest::newRow("Home: row 0") << 3 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End: row n") << 3 << int(Qt::Key_End) << 5;
+    QTest::newRow("Left at row 0 stays") << 0 << int(Qt::Key_Left) << 0;
+    QTest::newRow("Right at row n stays") << 5 << int(Qt::Key_Right) << 5;
+    QTest::newRow("Right with none selected: row 0") << -1 << int(Qt::Key_Right) << 0;
+}
+
+// X = 2: rows 0 to 5. The plot takes the focus from Tab as from a click.
+void ConvergencePlotTest::keysPickTheRow() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+
+    QCOMPARE(plot_->focusPolicy(), Qt::StrongFocus);
+    plot_->SetDifferences(IterationDifferences(2));
+    plot_->SetSelectedRow(from);
+    QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
+    QTest::keyClick(plot_.get(), Qt::Key(key));
+    QCOMPARE(plot_->SelectedRow(), to);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked[0][0].toInt(), to);
+}
+
+void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "ru_RU.UTF-8");
+    ReadRegionalSettings();
+    plot_->SetDifferences(IterationDifferences(2));
+    plot_->SetSelectedRow(4);
+    const QString four = plot_->accessibleDescription();
+    plot_->SetSelectedRow(-1);
+    const QString none = plot_->accessibleDescription();
+    qputenv("LC_ALL", saved);
+    ReadRegionalSettings();
+
+    QCOMPARE(four,
+             QStringLiteral("Шаг 4: |P − Q| = 3,19E-12; |P − Q| от 1 до 1,08E-19 за 5 шагов"));
+    QCOMPARE(none, QStringLiteral("|P − Q| от 1 до 1,08E-19 за 5 шагов"));
 }
 
 QTEST_MAIN(ConvergencePlotTest)

@@ -2,8 +2,8 @@
 // taken straight from the iteration's own sequence: what the convergence plot is given.
 #pragma once
 
+#include "iteration/GeometricRoot.h"
 #include "platform/Extended.h"
-#include "unit1/GeometricRoot.h"
 
 #include <vector>
 

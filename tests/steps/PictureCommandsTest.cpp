@@ -1,14 +1,15 @@
 // Tests of the main window's commands on its picture: the step window opened by a double-click,
 // the picture's context menu or F2 and kept in step with the runs; the picture copied and saved,
 // a file that cannot be written reported through the box handler and left alone.
-#include "steps/PictureCommands.h"
+#include "unit1/PictureCommands.h"
 #include "platform/FileDialogs.h"
 #include "platform/Random.h"
+#include "platform/RegionalSettings.h"
+#include "tests/support/ReadOnlyFile.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,19 +19,9 @@
 
 namespace {
 
-// Opens the picture's context menu as a right click does and returns it, shown.
-QMenu *OpenPictureMenu(TForm1 *form) {
-    const QPoint at(40, 40);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->Image1->mapToGlobal(at));
-    QApplication::sendEvent(form->Image1, &event);
-    return form->PictureCommands->PictureMenu();
-}
-
-QAction *Entry(QMenu *menu, const QString &text) {
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+// The picture's context menu as a right click shows it.
+TShownMenu PictureMenu(TForm1 *form) {
+    return ShowContextMenu(form->Image1, QPoint(40, 40));
 }
 
 } // namespace
@@ -49,6 +40,7 @@ private slots:
     void aNewRunRefreshesItAndANonNumberLeavesIt();
     void copiesThePicture();
     void savesThePicture();
+    void suggestedNameWithTheCommaSeparator();
     void aFileThatCannotBeWrittenIsReported_data();
     void aFileThatCannotBeWrittenIsReported();
     void cancellingSavesNothing();
@@ -83,11 +75,10 @@ void PictureCommandsTest::OpenBy(const QString &how) {
     if (how == "double-click") {
         QTest::mouseDClick(form->Image1, Qt::LeftButton, {}, QPoint(100, 100));
     } else if (how == "menu") {
-        QMenu *menu = OpenPictureMenu(form);
-        QTRY_VERIFY(menu->isVisible());
-        QAction *steps = Entry(menu, QStringLiteral("Шаги итерации…"));
+        const TShownMenu menu = PictureMenu(form);
+        QVERIFY(menu.shown);
+        QAction *steps = menu.Entry(QStringLiteral("Шаги итерации…"));
         QVERIFY(steps != nullptr);
-        menu->hide();
         steps->trigger();
     } else {
         QWidget *focus = form->findChild<QWidget *>(how);
@@ -143,22 +134,18 @@ void PictureCommandsTest::aSecondPressBringsItToTheFront() {
 }
 
 void PictureCommandsTest::theMenuBeforeAnyRun() {
-    QMenu *menu = OpenPictureMenu(window_->Form());
-    QTRY_VERIFY(menu->isVisible());
-    QStringList entries;
-    for (const QAction *action : menu->actions())
-        entries.append(action->text());
-    QCOMPARE(entries, QStringList({"Шаги итерации…", "Копировать рисунок", "Сохранить рисунок…"}));
-    QVERIFY(!Entry(menu, QStringLiteral("Копировать рисунок"))->isEnabled());
-    QVERIFY(!Entry(menu, QStringLiteral("Сохранить рисунок…"))->isEnabled());
-    menu->hide();
+    TShownMenu menu = PictureMenu(window_->Form());
+    QVERIFY(menu.shown);
+    QCOMPARE(menu.Texts(),
+             QStringList({"Шаги итерации…", "Копировать рисунок", "Сохранить рисунок…"}));
+    QVERIFY(!menu.Entry(QStringLiteral("Копировать рисунок"))->isEnabled());
+    QVERIFY(!menu.Entry(QStringLiteral("Сохранить рисунок…"))->isEnabled());
 
     window_->Run(QStringLiteral("4"));
-    menu = OpenPictureMenu(window_->Form());
-    QTRY_VERIFY(menu->isVisible());
-    QVERIFY(Entry(menu, QStringLiteral("Копировать рисунок"))->isEnabled());
-    QVERIFY(Entry(menu, QStringLiteral("Сохранить рисунок…"))->isEnabled());
-    menu->hide();
+    menu = PictureMenu(window_->Form());
+    QVERIFY(menu.shown);
+    QVERIFY(menu.Entry(QStringLiteral("Копировать рисунок"))->isEnabled());
+    QVERIFY(menu.Entry(QStringLiteral("Сохранить рисунок…"))->isEnabled());
 }
 
 // The window describes the picture the main window shows: the last run whose X could be read.
@@ -194,21 +181,22 @@ void PictureCommandsTest::aNewRunRefreshesItAndANonNumberLeavesIt() {
 void PictureCommandsTest::copiesThePicture() {
     window_->Run(QStringLiteral("2"));
     QGuiApplication::clipboard()->clear();
-    QMenu *menu = OpenPictureMenu(window_->Form());
-    QTRY_VERIFY(menu->isVisible());
-    menu->hide();
-    Entry(menu, QStringLiteral("Копировать рисунок"))->trigger();
+    const TShownMenu menu = PictureMenu(window_->Form());
+    QVERIFY(menu.shown);
+    menu.Entry(QStringLiteral("Копировать рисунок"))->trigger();
     const QImage copied =
         QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(copied.size(), QSize(513, 513));
     QCOMPARE(copied, window_->Form()->Image1->Picture()->Image());
 }
 
+// A new file, then the next run's picture over it.
 void PictureCommandsTest::savesThePicture() {
     window_->Run(QStringLiteral("2"));
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     answer_ = folder.filePath(QStringLiteral("picture.png"));
+    QVERIFY(WriteWholeFile(answer_, QByteArray(300000, 'x')));
     window_->Form()->PictureCommands->SavePicture();
 
     QCOMPARE(asked_.size(), 1);
@@ -219,6 +207,28 @@ void PictureCommandsTest::savesThePicture() {
     const QImage saved(answer_, "PNG");
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              window_->Form()->Image1->Picture()->Image());
+
+    window_->Run(QStringLiteral("100"));
+    window_->Form()->PictureCommands->SavePicture();
+    QVERIFY(window_->boxes.isEmpty());
+    const QImage replaced(answer_, "PNG");
+    QVERIFY(replaced.convertToFormat(QImage::Format_RGB32) !=
+            saved.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(replaced.convertToFormat(QImage::Format_RGB32),
+             window_->Form()->Image1->Picture()->Image());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"picture.png"}));
+}
+
+void PictureCommandsTest::suggestedNameWithTheCommaSeparator() {
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    ReadRegionalSettings();
+    window_->Run(QStringLiteral("2,5"));
+    window_->Form()->PictureCommands->SavePicture();
+    qputenv("LC_ALL", "C");
+    ReadRegionalSettings();
+    QCOMPARE(window_->Results().first(), QStringLiteral("5"));
+    QCOMPARE(asked_.size(), 1);
+    QCOMPARE(asked_[0].suggestedName, QStringLiteral("Итерации X = 2,5.png"));
 }
 
 void PictureCommandsTest::aFileThatCannotBeWrittenIsReported_data() {
@@ -226,6 +236,7 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported_data() {
     QTest::newRow("a folder that does not exist") << "missing/picture.png";
     QTest::newRow("inside a file") << "plain-file/picture.png";
     QTest::newRow("a folder's own name") << "folder";
+    QTest::newRow("an existing read-only file") << "read-only.png";
 }
 
 // A clear message, through the box handler; no file made, the window and picture as they were.
@@ -233,11 +244,12 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported() {
     QFETCH(QString, where);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QFile plain(folder.filePath(QStringLiteral("plain-file")));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.write("kept");
-    plain.close();
+    for (const char *name : {"plain-file", "read-only.png"})
+        QVERIFY(WriteWholeFile(folder.filePath(QString::fromLatin1(name)), "kept"));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    TReadOnlyFile readOnly;
+    if (where == "read-only.png" && !readOnly.Make(folder.filePath(where)))
+        QSKIP(qPrintable(readOnly.Why()));
     const QStringList before =
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
@@ -251,10 +263,11 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported() {
     QVERIFY2(window_->boxes[0].text.startsWith(
                  QStringLiteral("Не удалось сохранить рисунок в файл «%1»: ").arg(answer_)),
              qPrintable(window_->boxes[0].text));
+    readOnly.Release();
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     QVERIFY(QDir(folder.filePath(QStringLiteral("folder"))).isEmpty());
-    QVERIFY(plain.open(QIODevice::ReadOnly));
-    QCOMPARE(plain.readAll(), QByteArray("kept"));
+    for (const char *name : {"plain-file", "read-only.png"})
+        QCOMPARE(ReadWholeFile(folder.filePath(QString::fromLatin1(name))), QByteArray("kept"));
     QCOMPARE(window_->Form()->Image1->Picture()->Image(), picture);
     QCOMPARE(window_->Results(), QStringList({"5", "1.4142135623731", "1.4142135623731", "0"}));
 }
@@ -262,10 +275,9 @@ void PictureCommandsTest::aFileThatCannotBeWrittenIsReported() {
 void PictureCommandsTest::cancellingSavesNothing() {
     window_->Run(QStringLiteral("2"));
     answer_.clear();
-    QMenu *menu = OpenPictureMenu(window_->Form());
-    QTRY_VERIFY(menu->isVisible());
-    menu->hide();
-    Entry(menu, QStringLiteral("Сохранить рисунок…"))->trigger();
+    const TShownMenu menu = PictureMenu(window_->Form());
+    QVERIFY(menu.shown);
+    menu.Entry(QStringLiteral("Сохранить рисунок…"))->trigger();
     QCOMPARE(asked_.size(), 1);
     QVERIFY(window_->boxes.isEmpty());
 }

@@ -383,4 +383,52 @@ INSTANTIATE_TEST_SUITE_P(
                     TMagnifierCase{"below_the_tolerance_one_row", -4.0L, 600, false}),
     [](const testing::TestParamInfo<TMagnifierCase> &info) { return info.param.name; });
 
+// The room around the plot's area, for a small, the usual and a large font, and for few and for
+// many digits in the labels: every label and title lies inside the widget or the magnifier's
+// frame, and none overlaps the next.
+struct TMarginCase {
+    const char *name;
+    TPlotTextSizes text;
+};
+
+class MarginTest : public testing::TestWithParam<TMarginCase> {};
+
+TEST_P(MarginTest, LabelsAndTitlesFitAndKeepApart) {
+    const TPlotTextSizes text = GetParam().text;
+    const int width = 760;
+    const int height = 300;
+    const TPlotRect area = PlotArea(width, height, text);
+    // The y axis's title, turned up the left edge, then the decade labels, then the ticks.
+    const int titleRight = kPlotPadding + text.lineHeight;
+    EXPECT_GT(DecadeLabelRight(area) - text.decadeLabelWidth, titleRight);
+    EXPECT_EQ(DecadeLabelRight(area) + kLabelGap + kTickLength, area.left);
+    // A line above the area; the last step's label within the right edge.
+    EXPECT_GE(area.top, text.lineHeight);
+    EXPECT_LE(area.left + area.width - 1 + text.lastStepWidth / 2, width - 1);
+    // Under the x axis: its ticks, the step labels, the axis title, the widget's edge.
+    const int bottom = area.top + area.height - 1;
+    const int descent = text.lineHeight - text.ascent;
+    EXPECT_GT(StepLabelBaseline(area, text) - text.ascent, bottom + kTickLength);
+    EXPECT_GT(StepTitleBaseline(area, text) - text.ascent, StepLabelBaseline(area, text) + descent);
+    EXPECT_LE(StepTitleBaseline(area, text) + descent, height - 1);
+
+    const TPlotRect frame = MagnifierFrame(area);
+    const TPlotRect inner = MagnifiedPlotArea(frame, text);
+    const int frameBottom = frame.top + frame.height - 1;
+    const int innerBottom = inner.top + inner.height - 1;
+    EXPECT_GT(DecadeLabelRight(inner) - text.decadeLabelWidth, frame.left);
+    EXPECT_GT(inner.top, MagnifierCaptionBaseline(frame, text) + descent);
+    EXPECT_GT(MagnifierCaptionBaseline(frame, text) - text.ascent, frame.top);
+    EXPECT_LE(StepLabelBaseline(inner, text) + descent, frameBottom);
+    EXPECT_GT(StepLabelBaseline(inner, text) - text.ascent, innerBottom + kTickLength);
+    EXPECT_LE(inner.left + inner.width - 1 + text.lastStepWidth / 2, frame.left + frame.width - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, MarginTest,
+    testing::Values(TMarginCase{"small_font_few_digits", {9, 7, 14, 6}},
+                    TMarginCase{"usual_font_largest_extended", {13, 10, 40, 28}},
+                    TMarginCase{"large_font_many_digits", {24, 19, 90, 60}}),
+    [](const testing::TestParamInfo<TMarginCase> &info) { return info.param.name; });
+
 } // namespace

@@ -1,12 +1,12 @@
 // Tests of the picture at any step: for every row, in every order of moving, the control's
 // picture equals the frame the run itself showed right after that row's rectangle, pixel for
 // pixel, and the random generator is never drawn from.
-#include "steps/StepPicture.h"
+#include "picture/StepPicture.h"
 #include "FilmedRun.h"
+#include "picture/IterationPicture.h"
+#include "picture/RunRecord.h"
 #include "platform/Random.h"
-#include "steps/RunRecord.h"
 #include "tests/support/PictureTesting.h"
-#include "unit1/IterationPicture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -132,7 +132,7 @@ void StepPictureTest::everyRowInAnyOrder() {
     if (picturesBetweenSnapshots == 0) {
         int marking = 0;
         for (int row = 0; row < run.record.LastRow(); ++row)
-            marking += run.record.Row(row).X2 > 0 && run.record.Row(row).Y2 > 0;
+            marking += LeavesMark(run.record.Row(row).X2, run.record.Row(row).Y2);
         QCOMPARE(picture.SnapshotCount(), marking);
     }
     const std::uint64_t seed = RandSeed();
@@ -171,9 +171,9 @@ void StepPictureTest::theScreenShowsTheRow() {
     QVERIFY(run.Draw(4));
     TStepPicture picture(run.image, &run.record);
     for (const int row : {0, 3, 1, 6, 2}) {
-        const int paintsBefore = run.image->paints;
+        const int paintsBefore = run.image->painted.size();
         picture.ShowRow(row);
-        QVERIFY(run.image->paints > paintsBefore);
+        QVERIFY(run.image->painted.size() > paintsBefore);
         const QImage shown = run.image->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QString difference = FirstDifference(shown.copy(0, 0, 513, 513), run.FrameOfRow(row));
         QVERIFY2(difference.isEmpty(),

@@ -1,12 +1,12 @@
 // Tests of the record a run's picture writes and of the step table over it: every pair of sides
 // against pairs computed here with plain long double arithmetic, the texts of every column, the
 // tab-separated copy, and the model checked by Qt's own model tester.
+#include "iteration/GeometricRoot.h"
+#include "picture/IterationPicture.h"
+#include "picture/RunRecord.h"
 #include "platform/RegionalSettings.h"
-#include "steps/RunRecord.h"
 #include "steps/StepTableModel.h"
 #include "steps/StepTexts.h"
-#include "unit1/GeometricRoot.h"
-#include "unit1/IterationPicture.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -123,47 +123,62 @@ void StepTableTest::pairsAgainstAnIndependentComputation() {
     QCOMPARE(record.RowCount(), int(pairs.size()));
     QCOMPARE(record.LastRow(), count);
     QCOMPARE(model.rowCount(), int(pairs.size()));
-    QCOMPARE(model.columnCount(), 7);
+    QCOMPARE(model.columnCount(), 8);
     const Extended sqrtX = SquareRoot(X);
     const Extended W = 513;
     const Extended f = X > 1 ? W / X : W;
+    std::vector<qsizetype> longest(8, 0);
     for (int row = 0; row < model.rowCount(); ++row) {
         const Extended p = pairs[std::size_t(row)].P;
         const Extended q = pairs[std::size_t(row)].Q;
         QCOMPARE(record.Row(row).P, p);
         QCOMPARE(record.Row(row).Q, q);
-        const Extended error = (p + q) / 2.0L - sqrtX;
-        const QStringList expected = {QString::number(row),
-                                      Shortest(p),
-                                      Shortest(q),
-                                      Shortest(p - q),
-                                      Shortest(error),
-                                      QString(),
-                                      row < count ? QStringLiteral("%1 × %2")
-                                                        .arg(int(RoundToEven(f * q)))
-                                                        .arg(int(RoundToEven(f * p)))
-                                                  : QString()};
-        for (int column = 0; column < 7; ++column) {
+        const Extended error = p - sqrtX;
+        const bool drawn = row < count;
+        const QStringList expected = {
+            QString::number(row),
+            Shortest(p),
+            Shortest(q),
+            Shortest(p - q),
+            Shortest(error),
+            QString(),
+            drawn ? QString::number(int(RoundToEven(f * q))) : QString(),
+            drawn ? QString::number(int(RoundToEven(f * p))) : QString()};
+        for (int column = 0; column < 8; ++column) {
+            const QString text = model.data(model.index(row, column)).toString();
+            longest[std::size_t(column)] = std::max(longest[std::size_t(column)], text.size());
+            QVERIFY2(
+                text.size() <= model.WidestText(column).size(),
+                qPrintable(QStringLiteral("row %1 column %2: %3").arg(row).arg(column).arg(text)));
             if (column == TStepTableModel::DigitsColumn)
                 continue;
-            QCOMPARE(model.data(model.index(row, column)).toString(), expected[column]);
+            QCOMPARE(text, expected[column]);
         }
         QCOMPARE(CellNumber(model.Text(row, TStepTableModel::PColumn)), p);
         QCOMPARE(CellNumber(model.Text(row, TStepTableModel::DifferenceColumn)), p - q);
 
+        // A whole number of digits d: |error| / √X at most 10^-d and above 10^-(d + 1).
         const QString digits = model.Text(row, TStepTableModel::DigitsColumn);
         if (error == 0) {
             QCOMPARE(digits, QStringLiteral("все"));
         } else {
-            const Extended correct = -Log10(Abs(error) / sqrtX);
-            QVERIFY2(Abs(CellNumber(digits) - correct) <= 0.05L + 1e-9L,
+            bool whole = false;
+            const int d = digits.toInt(&whole);
+            QVERIFY2(whole && d >= 0,
                      qPrintable(QStringLiteral("row %1: %2").arg(row).arg(digits)));
-            QVERIFY(!digits.contains(QLatin1Char('.')) || DecimalSeparator() == ".");
+            const Extended ratio = Abs(error) / sqrtX;
+            QVERIFY2(d == 0 || -Log10(ratio) >= d - 1e-12L,
+                     qPrintable(QStringLiteral("row %1: %2").arg(row).arg(digits)));
+            QVERIFY2(-Log10(ratio) < d + 1 + 1e-12L,
+                     qPrintable(QStringLiteral("row %1: %2").arg(row).arg(digits)));
         }
     }
-    // Row n's mean is the root the window shows, and its error the window's difference.
+    // Each column's widest text is as long as its longest cell.
+    for (int column = 1; column < 8; ++column)
+        if (longest[std::size_t(column)] > 3)
+            QCOMPARE(model.WidestText(column).size(), longest[std::size_t(column)]);
+    // Row n's mean is the root the window shows.
     QCOMPARE((record.Row(count).P + record.Row(count).Q) / 2, root);
-    QCOMPARE(model.MeanError(count), root - sqrtX);
 }
 
 void StepTableTest::largestExtendedFirstAndLastRows() {
@@ -177,10 +192,11 @@ void StepTableTest::largestExtendedFirstAndLastRows() {
                                "1",
                                "1.189731495357231765e+4932",
                                "-1.189731495357231765e+4932",
-                               "5.948657476786158825e+4931",
-                               "-2465.7",
-                               "513 × 0"};
-    for (int column = 0; column < 7; ++column)
+                               "-1.0907481356194159294e+2466",
+                               "0",
+                               "513",
+                               "0"};
+    for (int column = 0; column < 8; ++column)
         QCOMPARE(model.Text(0, column), first[column]);
     for (const int row : {0, 1, 2, 8196, 8197, 8198}) {
         QCOMPARE(record.Row(row).P, pairs[std::size_t(row)].P);
@@ -190,8 +206,13 @@ void StepTableTest::largestExtendedFirstAndLastRows() {
     const TStepRow &last = record.Row(8198);
     QCOMPARE(last.P, pairs.back().P);
     QCOMPARE(NextAfter(last.P, 0.0L), last.Q);
-    QCOMPARE(model.Text(8198, TStepTableModel::RectangleColumn), QString());
-    QCOMPARE(model.Text(8197, TStepTableModel::RectangleColumn), QStringLiteral("0 × 0"));
+    QCOMPARE(model.Text(8198, TStepTableModel::WidthColumn), QString());
+    QCOMPARE(model.Text(8198, TStepTableModel::HeightColumn), QString());
+    QCOMPARE(model.Text(8197, TStepTableModel::WidthColumn), QStringLiteral("0"));
+    QCOMPARE(model.Text(8198, TStepTableModel::DigitsColumn), QStringLiteral("19"));
+    // The widest texts hold the longest exact values of the run, exponents whole.
+    QCOMPARE(model.WidestText(TStepTableModel::QColumn).size(),
+             QStringLiteral("1.09074813561941592716e+2466").size());
 }
 
 // The pairs for X = 4 as documented with 21 significant digits, each read to its Extended.
@@ -213,7 +234,8 @@ void StepTableTest::documentedPairsForFour() {
     }
     QCOMPARE(model.Text(6, TStepTableModel::DifferenceColumn), QStringLiteral("0"));
     QCOMPARE(model.Text(6, TStepTableModel::DigitsColumn), QStringLiteral("все"));
-    QCOMPARE(model.Text(5, TStepTableModel::RectangleColumn), QStringLiteral("256 × 257"));
+    QCOMPARE(model.Text(5, TStepTableModel::WidthColumn), QStringLiteral("256"));
+    QCOMPARE(model.Text(5, TStepTableModel::HeightColumn), QStringLiteral("257"));
 }
 
 void StepTableTest::belowTheToleranceRowZeroAlone_data() {
@@ -221,15 +243,15 @@ void StepTableTest::belowTheToleranceRowZeroAlone_data() {
     QTest::addColumn<QStringList>("texts");
 
     QTest::newRow("-4: no root, so no error and no digits")
-        << Extended(-4.0L) << QStringList({"0", "1", "-4", "5", "", "", ""});
+        << Extended(-4.0L) << QStringList({"0", "1", "-4", "5", "", "", "", ""});
     QTest::newRow("0: the root is 0, so no digits")
-        << Extended(0.0L) << QStringList({"0", "1", "0", "1", "0.5", "", ""});
-    QTest::newRow("just below the tolerance")
+        << Extended(0.0L) << QStringList({"0", "1", "0", "1", "1", "", "", ""});
+    QTest::newRow("just below the tolerance: P far above the root, 0 digits, not negative")
         << NextAfter(kTolerance, 0.0L)
         << QStringList({"0", "1", "9.999999999999999999e-18", "0.99999999999999999",
-                        "0.49999999683772234483", "-8.2", ""});
+                        "0.99999999683772233984", "0", "", ""});
     QTest::newRow("1: equal sides, no replacement")
-        << Extended(1.0L) << QStringList({"0", "1", "1", "0", "0", "все", ""});
+        << Extended(1.0L) << QStringList({"0", "1", "1", "0", "0", "все", "", ""});
 }
 
 void StepTableTest::belowTheToleranceRowZeroAlone() {
@@ -241,7 +263,7 @@ void StepTableTest::belowTheToleranceRowZeroAlone() {
     TStepTableModel model(&record);
     QCOMPARE(model.rowCount(), 1);
     QStringList shown;
-    for (int column = 0; column < 7; ++column)
+    for (int column = 0; column < 8; ++column)
         shown.append(model.Text(0, column));
     QCOMPARE(shown, texts);
 }
@@ -265,24 +287,26 @@ void StepTableTest::copiedTextForTwo() {
     DrawRun(2, record);
     TStepTableModel model(&record);
     QString expected = QStringLiteral(
-        "Шаг\tP\tQ\tP − Q\t(P + Q)/2 − √X\tВерных цифр\tПрямоугольник\n"
-        "0\t1\t2\t-1\t0.085786437626904951236\t1.2\t513 × 256\n"
-        "1\t1.5\t1.3333333333333333334\t0.16666666666666666663\t0.0024531042935716179752\t2.8\t"
-        "342 × 385\n"
+        "Шаг\tP\tQ\tP − Q\tP − √X\tВерных цифр\tШирина, пикс.\tВысота, пикс.\n"
+        "0\t1\t2\t-1\t-0.41421356237309504876\t0\t513\t256\n"
+        "1\t1.5\t1.3333333333333333334\t0.16666666666666666663\t0.085786437626904951236\t1\t"
+        "342\t385\n"
         "2\t1.4166666666666666667\t1.4117647058823529411\t0.004901960784313725639\t"
-        "2.1239014147551556547e-06\t5.8\t362 × 363\n"
+        "0.0024531042935716179752\t2\t362\t363\n"
         "3\t1.4142156862745098039\t1.4142114384748700174\t4.247799639786544075e-06\t"
-        "1.5948618294070460166e-12\t11.9\t363 × 363\n"
-        "4\t1.4142135623746899106\t1.414213562371500187\t3.1897235503938747847e-12\t0\tвсе\t"
-        "363 × 363\n"
-        "5\t1.4142135623730950488\t1.4142135623730950489\t-1.084202172485504434e-19\t0\tвсе\t\n");
-    expected.replace(QLatin1Char('.'), separator);
+        "2.1239014147551556547e-06\t5\t363\t363\n"
+        "4\t1.4142135623746899106\t1.414213562371500187\t3.1897235503938747847e-12\t"
+        "1.5948618294070460166e-12\t11\t363\t363\n"
+        "5\t1.4142135623730950488\t1.4142135623730950489\t-1.084202172485504434e-19\t0\tвсе\t\t\n");
+    // The separator in the numbers, not in the header's "пикс.".
+    const qsizetype body = expected.indexOf(QLatin1Char('\n'));
+    expected = expected.left(body) + expected.mid(body).replace(QLatin1Char('.'), separator);
     QCOMPARE(model.TabSeparated({0, 1, 2, 3, 4, 5}), expected);
 
     const QString lines = model.TabSeparated({2, 4});
     QCOMPARE(lines.count(QLatin1Char('\n')), 3);
     QVERIFY(lines.startsWith(QStringLiteral("Шаг\t")));
-    QVERIFY(lines.endsWith(QStringLiteral("\t0\tвсе\t363 × 363\n")));
+    QVERIFY(lines.endsWith(QStringLiteral("\t11\t363\t363\n")));
 }
 
 void StepTableTest::modelTesterAcrossRuns() {

@@ -1,6 +1,7 @@
 // Tests of the step table's cell texts: the shortest exact text of an Extended with the user's
-// separator, the correct digits with one decimal, the rectangle's size.
+// separator, and the correct digits of P as a whole number, for single values and whole runs.
 #include "steps/StepTexts.h"
+#include "IterationDifferences.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,41 +59,129 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TDigitsCase {
     const char *what;
-    Extended error;
+    Extended p;
     std::optional<Extended> root;
-    const char *separator;
     const char *text;
 };
 
 class CorrectDigitsTextTest : public testing::TestWithParam<TDigitsCase> {};
 
-TEST_P(CorrectDigitsTextTest, WritesOneDecimal) {
+TEST_P(CorrectDigitsTextTest, CountsWholeDigitsOfP) {
     const TDigitsCase &row = GetParam();
-    EXPECT_EQ(CorrectDigitsText(row.error, row.root, row.separator), row.text);
+    EXPECT_EQ(CorrectDigitsText(row.p, row.root), row.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, CorrectDigitsTextTest,
-    testing::Values(TDigitsCase{"NoErrorIsAllDigits", 0.0L, 2.0L, ".", "все"},
-                    TDigitsCase{"MinusZeroErrorIsAllDigits", -0.0L, 2.0L, ".", "все"},
-                    TDigitsCase{"NoRootForNegativeX", 0.5L, std::nullopt, ".", ""},
-                    TDigitsCase{"RootZero", 0.5L, 0.0L, ".", ""},
-                    TDigitsCase{"RootMinusZero", 0.5L, -0.0L, ".", ""},
-                    TDigitsCase{"FiveDigits", 1e-5L, 1.0L, ".", "5.0"},
-                    TDigitsCase{"CommaSeparator", 1e-5L, 1.0L, ",", "5,0"},
-                    TDigitsCase{"SignOfTheErrorDoesNotMatter", -1e-5L, 1.0L, ".", "5.0"},
-                    TDigitsCase{"RoundedToOneDecimal", 0.5L, 1.0L, ".", "0.3"},
-                    TDigitsCase{"RelativeToTheRoot", 2.16840434497101e-19L, 3.74165738677394L, ".",
-                                "19.2"},
-                    TDigitsCase{"HugeRootAndError", 5e2465L, 1e2466L, ".", "0.3"},
-                    TDigitsCase{"FarAboveTheRoot", 5e4931L, 1e2466L, ".", "-2465.7"},
-                    TDigitsCase{"JustAboveTheRootIsZeroNotMinusZero", 1.01L, 1.0L, ".", "0.0"},
-                    TDigitsCase{"RatioBeyondTheRange", 0.5L, 1e-2475L, ".", "-2474.7"}),
+    testing::Values(TDigitsCase{"PIsTheRootIsAllDigits", 2.0L, 2.0L, "все"},
+                    TDigitsCase{"NoRootForNegativeX", 0.5L, std::nullopt, ""},
+                    TDigitsCase{"RootZero", 0.5L, 0.0L, ""},
+                    TDigitsCase{"RootMinusZero", 0.5L, -0.0L, ""},
+                    TDigitsCase{"OneInTenIsOneDigit", 11.0L, 10.0L, "1"},
+                    TDigitsCase{"BelowTheRootAsAbove", 9.0L, 10.0L, "1"},
+                    TDigitsCase{"OneInTenToTheNineteenthIsNineteen", 1e19L + 1, 1e19L, "19"},
+                    TDigitsCase{"JustOverOneInAHundredThousandIsFour", 100001.0L + 0x1p-20L,
+                                100000.0L, "4"},
+                    TDigitsCase{"ErrorAsLargeAsTheRootIsZero", 2.0L, 1.0L, "0"},
+                    TDigitsCase{"FarAboveTheRootIsZeroNotNegative", 5e4931L, 1e2466L, "0"},
+                    TDigitsCase{"HugeRootAndError", 1.00002e2466L, 1e2466L, "4"},
+                    TDigitsCase{"TinyRootAndError", 1.002e-2470L, 1e-2470L, "2"},
+                    TDigitsCase{"PZeroWithARootIsZero", 0.0L, 3.0L, "0"}),
     [](const testing::TestParamInfo<TDigitsCase> &info) { return info.param.what; });
 
-TEST(RectangleTextTest, WidthTimesHeight) {
-    EXPECT_EQ(RectangleText(513, 128), "513 × 128");
-    EXPECT_EQ(RectangleText(0, 257), "0 × 257");
+// The digits column of whole runs against counts made with exact fractions of the rows' P and
+// the library's root: every row where the run is short, the first and last rows where it is long.
+struct TRunDigitsCase {
+    const char *what;
+    Extended X;
+    std::vector<std::string> firstRows;
+    std::vector<std::string> lastRows;
+};
+
+class RunDigitsTest : public testing::TestWithParam<TRunDigitsCase> {};
+
+TEST_P(RunDigitsTest, WholeNumbersNeverNegative) {
+    const TRunDigitsCase &run = GetParam();
+    const Extended root = SquareRoot(run.X);
+    std::vector<std::string> texts;
+    TRectangleSequence sides(run.X);
+    texts.push_back(CorrectDigitsText(sides.P(), root));
+    while (!sides.Ended()) {
+        sides.Next();
+        texts.push_back(CorrectDigitsText(sides.P(), root));
+    }
+    ASSERT_GE(texts.size(), run.lastRows.size());
+    EXPECT_EQ(std::vector<std::string>(texts.begin(),
+                                       texts.begin() + static_cast<long>(run.firstRows.size())),
+              run.firstRows);
+    EXPECT_EQ(
+        std::vector<std::string>(texts.end() - static_cast<long>(run.lastRows.size()), texts.end()),
+        run.lastRows);
+    for (const std::string &text : texts)
+        EXPECT_TRUE(text == "все" ||
+                    (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos))
+            << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RunDigitsTest,
+    testing::Values(
+        TRunDigitsCase{"Two", 2.0L, {"0", "1", "2", "5", "11", "все"}, {}},
+        TRunDigitsCase{"Hundred", 100.0L, {"0", "0", "0", "0", "1", "2", "5", "10", "все"}, {}},
+        TRunDigitsCase{"Half", 0.5L, {"0", "1", "2", "5", "11", "все"}, {}},
+        TRunDigitsCase{"Four", 4.0L, {"0", "0", "1", "3", "7", "14", "все"}, {}},
+        TRunDigitsCase{"TenToThe300", 1e300L, {"0", "0", "0"}, {"0", "1", "2", "5", "11", "все"}},
+        // The sides come to rest on the root's two neighbours: P stays one step off it.
+        TRunDigitsCase{"LargestExtended",
+                       kLargestExtended,
+                       {"0", "0", "0"},
+                       {"0", "1", "3", "6", "13", "19", "19"}}),
+    [](const testing::TestParamInfo<TRunDigitsCase> &info) { return info.param.what; });
+
+// The longest text found without writing every value is the one a full pass finds: the first
+// of the longest, for each side, difference and error of whole runs.
+class LongestShortestTextTest : public testing::TestWithParam<Extended> {};
+
+TEST_P(LongestShortestTextTest, AgreesWithWritingEveryValue) {
+    const Extended X = GetParam();
+    const Extended root = SquareRoot(X);
+    std::vector<std::vector<Extended>> columns(4);
+    TRectangleSequence sides(X);
+    const auto addRow = [&] {
+        columns[0].push_back(sides.P());
+        columns[1].push_back(sides.Q());
+        columns[2].push_back(sides.P() - sides.Q());
+        columns[3].push_back(sides.P() - root);
+    };
+    addRow();
+    while (!sides.Ended()) {
+        sides.Next();
+        addRow();
+    }
+    for (const std::vector<Extended> &values : columns) {
+        int longest = -1;
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (const std::size_t n = ShortestText(values[i], ".").size();
+                longest < 0 || n > length) {
+                longest = static_cast<int>(i);
+                length = n;
+            }
+        EXPECT_EQ(LongestShortestText(values), longest)
+            << ShortestText(values[static_cast<std::size_t>(longest)], ".");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LongestShortestTextTest,
+                         testing::Values(2.0L, 4.0L, 0.5L, 20000.0L, 1e-17L, 1e300L, 1e-4000L,
+                                         3.7e-4950L, -4.0L, 0.0L, 1e4932L, kLargestExtended));
+
+TEST(LongestShortestText, NoValuesNoRow) {
+    EXPECT_EQ(LongestShortestText({}), -1);
+}
+
+TEST(LongestShortestText, ShortValuesOfEveryKind) {
+    EXPECT_EQ(LongestShortestText({0.0L, -0.0L, 1.0L, 100.0L, 1e20L, 0.001L, -0.25L}), 4);
 }
 
 } // namespace

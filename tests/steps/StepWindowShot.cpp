@@ -1,9 +1,9 @@
 // Saves the README's picture of the step window: the real program on the X server that DISPLAY
-// names, a run for X, the step window opened with F2 beside the main window and a row selected by
-// keys, then both windows as the X server shows them, in one PNG.
+// names, a run for X, the step window opened with F2 (it opens beside the main window) and a row
+// selected by keys, then both windows as the X server shows them, in one PNG.
 // Usage: step-window-shot X ROW OUTPUT.png   (run under xvfb-run on a screen at least 1760 wide)
 #include "platform/Application.h"
-#include "steps/PictureCommands.h"
+#include "unit1/PictureCommands.h"
 #include "unit1/Unit1.h"
 
 #include <QGuiApplication>
@@ -64,8 +64,7 @@ int main(int argc, char *argv[]) {
     TStepWindow *steps = Form1->PictureCommands->StepWindow();
     if (steps == nullptr)
         return Fail("F2 opened no step window");
-    // Beside the main window and as high, so that the two make one picture.
-    steps->move(Form1->frameGeometry().right() + 1, Form1->y());
+    // It opens beside the main window by itself; as high as that, the two make one picture.
     steps->resize(steps->width(), Form1->height());
     if (!QTest::qWaitForWindowExposed(steps))
         return Fail("the step window did not appear");

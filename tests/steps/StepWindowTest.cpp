@@ -3,21 +3,33 @@
 // draws from the generator), and the finished picture back when the window closes.
 #include "steps/StepWindow.h"
 #include "FilmedRun.h"
+#include "picture/IterationPicture.h"
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/IterationPicture.h"
+#include "unit1/PictureSteps.h"
+
+#include "IterationDifferences.h"
+#include "platform/FileDialogs.h"
+#include "tests/support/ReadOnlyFile.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -45,6 +57,16 @@ private slots:
     void plotPicksTheRow();
     void copiesTheSelectedRows();
     void contextMenuCopies();
+    void copiesRowsSelectedOutOfOrderInTableOrder();
+    void noNumberIsCut();
+    void plotShowsEachRowsDifference();
+    void savesTheTable();
+    void aFileThatCannotBeWrittenIsReported_data();
+    void aFileThatCannotBeWrittenIsReported();
+    void titleAndFileNameWithTheCommaSeparator();
+    void buttonSaysWhatItDoesAndTheTableKeepsTheFocus();
+    void playingKeepsThePace_data();
+    void playingKeepsThePace();
     void playsToTheLastRowWithoutTheGenerator();
     void playingStops_data();
     void playingStops();
@@ -53,26 +75,63 @@ private slots:
     void aNewRunRefreshesTheWindow();
     void accessibleNames();
     void opensBeforeAnyRun();
+    void tabLeavesTheTable();
+    void escapeClosesAndGivesBackTheMainWindow();
 
 private:
     void Open(Extended X);
+    // Saves the table through its context menu into `path`, the dialog answered by the test.
+    void SaveTableAs(const QString &path);
+
+    QList<TMessageBox> boxes_;
+    TMessageBoxHandler shownBoxes_;
+    QList<TSaveDialog> asked_;
+    TSaveDialogHandler realDialog_;
 
     std::unique_ptr<TFilmedRun> run_;
-    TStepWindow *window_ = nullptr; // owned by the run's window
+    // The step window with the run's picture following it, as the main window has them.
+    std::unique_ptr<TPictureSteps> steps_;
+    TStepWindow *window_ = nullptr; // owned by steps_
 };
 
 void StepWindowTest::init() {
+    boxes_.clear();
+    asked_.clear();
+    shownBoxes_ = SetMessageBoxHandler([this](const TMessageBox &box) { boxes_.append(box); });
     run_ = std::make_unique<TFilmedRun>();
 }
 
 void StepWindowTest::cleanup() {
     window_ = nullptr;
+    steps_.reset();
     run_.reset();
+    SetMessageBoxHandler(shownBoxes_);
+    if (realDialog_)
+        SetSaveDialogHandler(std::exchange(realDialog_, nullptr));
+    qputenv("LC_ALL", "C");
+    ReadRegionalSettings();
+}
+
+void StepWindowTest::SaveTableAs(const QString &path) {
+    const TSaveDialogHandler previous =
+        SetSaveDialogHandler([this, path](const TSaveDialog &dialog) {
+            asked_.append(dialog);
+            return path;
+        });
+    if (!realDialog_)
+        realDialog_ = previous;
+    const TShownMenu menu = ShowContextMenu(window_->Table->viewport(), QPoint(10, 10));
+    QVERIFY(menu.shown);
+    QCOMPARE(menu.Texts(), QStringList({"Копировать", "Сохранить таблицу…"}));
+    QAction *save = menu.Entry(QStringLiteral("Сохранить таблицу…"));
+    QVERIFY(save->isEnabled());
+    save->trigger();
 }
 
 void StepWindowTest::Open(Extended X) {
     QVERIFY(run_->Draw(X));
-    window_ = new TStepWindow(run_->image, &run_->record, &run_->window);
+    steps_ = std::make_unique<TPictureSteps>(run_->image, &run_->record, &run_->window);
+    window_ = steps_->Window();
     window_->Open();
     QVERIFY(BecomesTheActiveWindow(window_));
 }
@@ -89,11 +148,18 @@ void StepWindowTest::opensOnTheLastRowWithTheTableFocused() {
     QCOMPARE(window_->Plot->SelectedRow(), 5);
     QCOMPARE(run_->image->Picture()->Image(), run_->image->frames.last());
     QStringList headers;
-    for (int column = 0; column < 7; ++column)
+    for (int column = 0; column < 8; ++column) {
         headers.append(window_->Table->model()->headerData(column, Qt::Horizontal).toString());
-    QCOMPARE(headers, QStringList({"Шаг", "P", "Q", "P − Q", "(P + Q)/2 − √X", "Верных цифр",
-                                   "Прямоугольник"}));
+        const QString tip =
+            window_->Table->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        QVERIFY2(!tip.isEmpty() && !tip.contains(QLatin1Char('\n')), qPrintable(headers.last()));
+    }
+    QCOMPARE(headers, QStringList({"Шаг", "P", "Q", "P − Q", "P − √X", "Верных цифр",
+                                   "Ширина, пикс.", "Высота, пикс."}));
     QVERIFY(window_->Table->verticalHeader()->isHidden());
+    QCOMPARE(window_->PlayButton->text(), QStringLiteral("Показать по шагам"));
+    QVERIFY(window_->PlayButton->isEnabled());
+    QCOMPARE(window_->Pace(), 0);
 }
 
 void StepWindowTest::keysMoveTheRowAndThePicture_data() {
@@ -179,8 +245,8 @@ void StepWindowTest::copiesTheSelectedRows() {
     ReadRegionalSettings();
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0],
-             QStringLiteral("Шаг\tP\tQ\tP − Q\t(P + Q)/2 − √X\tВерных цифр\tПрямоугольник"));
-    QCOMPARE(lines[1], QStringLiteral("0\t1\t2\t-1\t0,085786437626904951236\t1,2\t513 × 256"));
+             QStringLiteral("Шаг\tP\tQ\tP − Q\tP − √X\tВерных цифр\tШирина, пикс.\tВысота, пикс."));
+    QCOMPARE(lines[1], QStringLiteral("0\t1\t2\t-1\t-0,41421356237309504876\t0\t513\t256"));
     QVERIFY(lines[2].startsWith(QStringLiteral("1\t1,5\t1,3333333333333333334\t")));
 
     QTest::keyClick(window_->Table, Qt::Key_A, Qt::ControlModifier);
@@ -193,22 +259,228 @@ void StepWindowTest::copiesTheSelectedRows() {
 void StepWindowTest::contextMenuCopies() {
     Open(4);
     QGuiApplication::clipboard()->clear();
-    QWidget *viewport = window_->Table->viewport();
-    const QPoint at(10, 10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
-    QApplication::sendEvent(viewport, &event);
-    QMenu *menu = window_->Table->ContextMenu();
-    QTRY_VERIFY(menu->isVisible());
-    QAction *copy = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == QStringLiteral("Копировать"))
-            copy = action;
+    const TShownMenu menu = ShowContextMenu(window_->Table->viewport(), QPoint(10, 10));
+    QVERIFY(menu.shown);
+    QAction *copy = menu.Entry(QStringLiteral("Копировать"));
     QVERIFY(copy != nullptr);
     copy->trigger();
-    menu->hide();
     const QStringList lines = CopiedLines();
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[1].startsWith(QStringLiteral("6\t2\t2\t0\t0\tвсе\t")));
+}
+
+// Ctrl+click on row 4, then on row 1: the copy lists the rows as the table does.
+void StepWindowTest::copiesRowsSelectedOutOfOrderInTableOrder() {
+    Open(2);
+    QTest::keyClick(window_->Table, Qt::Key_Home);
+    for (const int row : {4, 1}) {
+        const QRect cell = window_->Table->visualRect(window_->Model()->index(row, 1));
+        QTest::mouseClick(window_->Table->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          cell.center());
+    }
+    QCOMPARE(window_->Table->SelectedRows(), QList<int>({0, 1, 4}));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window_->Table, Qt::Key_C, Qt::ControlModifier);
+    QStringList steps;
+    for (const QString &line : CopiedLines().mid(1))
+        steps.append(line.section(QLatin1Char('\t'), 0, 0));
+    QCOMPARE(steps, QStringList({"0", "1", "4"}));
+}
+
+// The cell as the table draws it, in the room its column leaves for text, for every P and Q of
+// the longest run: the whole text, which reads back to the recorded side.
+void StepWindowTest::noNumberIsCut() {
+    Open(kLargestExtended);
+    QCOMPARE(window_->Model()->rowCount(), 8199);
+    const QFontMetrics metrics(window_->Table->font());
+    const int margin = window_->Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                            window_->Table) +
+                       1;
+    for (const int column : {int(TStepTableModel::PColumn), int(TStepTableModel::QColumn)}) {
+        const int room = window_->Table->columnWidth(column) - 2 * margin - 1;
+        for (int row = 0; row < window_->Model()->rowCount(); ++row) {
+            const QString text = window_->Model()->Text(row, column);
+            const QString shown = metrics.elidedText(text, window_->Table->textElideMode(), room);
+            QVERIFY2(shown == text, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(shown)));
+            const Extended side = column == TStepTableModel::PColumn ? run_->record.Row(row).P
+                                                                     : run_->record.Row(row).Q;
+            QCOMPARE(std::strtold(shown.toLatin1().constData(), nullptr), side);
+        }
+    }
+    // The table scrolls sideways rather than squeezing its columns.
+    window_->resize(300, window_->height());
+    QTRY_VERIFY(window_->Table->horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(window_->Table->columnWidth(TStepTableModel::QColumn),
+             metrics.horizontalAdvance(window_->Model()->WidestText(TStepTableModel::QColumn)) +
+                 2 * metrics.horizontalAdvance(QLatin1Char('0')));
+}
+
+// The plot is given each row's P - Q, and a new run of as many rows gives it the new ones.
+void StepWindowTest::plotShowsEachRowsDifference() {
+    Open(2);
+    const auto differences = [this] {
+        std::vector<Extended> rows;
+        for (int row = 0; row < run_->record.RowCount(); ++row)
+            rows.push_back(run_->record.Row(row).P - run_->record.Row(row).Q);
+        return rows;
+    };
+    QCOMPARE(window_->Plot->Differences(), differences());
+    QCOMPARE(window_->Plot->Differences(), IterationDifferences(2));
+    const QString description = window_->Plot->accessibleDescription();
+
+    DrawIterations(run_->image, 3, &run_->record);
+    steps_->RunDrawn();
+    QCOMPARE(window_->Model()->rowCount(), 6);
+    QCOMPARE(window_->Plot->Differences(), differences());
+    QCOMPARE(window_->Plot->Differences(), IterationDifferences(3));
+    QVERIFY(window_->Plot->accessibleDescription() != description);
+}
+
+// The whole table, header first, as UTF-8 with tabs: a new file, then over an existing one.
+void StepWindowTest::savesTheTable() {
+    Open(2);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("steps.tsv"));
+    QVERIFY(WriteWholeFile(path, QByteArray(5000, 'x')));
+
+    SaveTableAs(path);
+    QCOMPARE(asked_.size(), 1);
+    QCOMPARE(asked_[0].suggestedName, QStringLiteral("Шаги итерации X = 2.tsv"));
+    QCOMPARE(asked_[0].defaultSuffix, QStringLiteral("tsv"));
+    QVERIFY(boxes_.isEmpty());
+    const QByteArray bytes = ReadWholeFile(path);
+    QCOMPARE(bytes, window_->Model()->WholeTable().toUtf8());
+    QVERIFY(bytes.startsWith(QStringLiteral("Шаг\tP\tQ\t").toUtf8()));
+    QCOMPARE(bytes.count('\n'), 7);
+    QVERIFY(bytes.contains("\n4\t1.4142135623746899106\t"));
+
+    // Another run saved over it: the file holds that table alone.
+    DrawIterations(run_->image, 100, &run_->record);
+    steps_->RunDrawn();
+    SaveTableAs(path);
+    QVERIFY(boxes_.isEmpty());
+    QCOMPARE(ReadWholeFile(path), window_->Model()->WholeTable().toUtf8());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"steps.tsv"}));
+}
+
+void StepWindowTest::aFileThatCannotBeWrittenIsReported_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("inside a file") << "plain-file/steps.tsv";
+    QTest::newRow("an existing read-only file") << "read-only.tsv";
+}
+
+// The error box names the file; a file there keeps its bytes and no other file is left.
+void StepWindowTest::aFileThatCannotBeWrittenIsReported() {
+    QFETCH(QString, where);
+    Open(2);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const char *name : {"plain-file", "read-only.tsv"})
+        QVERIFY(WriteWholeFile(folder.filePath(QString::fromLatin1(name)), "kept"));
+    TReadOnlyFile readOnly;
+    if (where == "read-only.tsv" && !readOnly.Make(folder.filePath(where)))
+        QSKIP(qPrintable(readOnly.Why()));
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+
+    const QString path = folder.filePath(where);
+    SaveTableAs(path);
+    QCOMPARE(boxes_.size(), 1);
+    QCOMPARE(boxes_[0].kind, TMessageKind::Error);
+    QVERIFY2(boxes_[0].text.startsWith(
+                 QStringLiteral("Не удалось сохранить таблицу в файл «%1»: ").arg(path)),
+             qPrintable(boxes_[0].text));
+    readOnly.Release();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), before);
+    for (const char *name : {"plain-file", "read-only.tsv"})
+        QCOMPARE(ReadWholeFile(folder.filePath(QString::fromLatin1(name))), QByteArray("kept"));
+}
+
+void StepWindowTest::titleAndFileNameWithTheCommaSeparator() {
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    ReadRegionalSettings();
+    Open(2.5L);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = 2,5"));
+    QTemporaryDir folder;
+    SaveTableAs(folder.filePath(QStringLiteral("steps.tsv")));
+    QCOMPARE(asked_.size(), 1);
+    QCOMPARE(asked_[0].suggestedName, QStringLiteral("Шаги итерации X = 2,5.tsv"));
+}
+
+// The button reads "Остановить" while playing; playing leaves the focus in the table, so Ctrl+A
+// and Ctrl+C work on; with one row there is nothing to play and the button is off.
+void StepWindowTest::buttonSaysWhatItDoesAndTheTableKeepsTheFocus() {
+    Open(1e300L);
+    window_->SelectRow(0);
+    QTest::mouseClick(window_->PlayButton, Qt::LeftButton);
+    QVERIFY(window_->Playing());
+    QCOMPARE(window_->PlayButton->text(), QStringLiteral("Остановить"));
+    QCOMPARE(window_->PlayButton->accessibleName(), QStringLiteral("Остановить"));
+    QCOMPARE(QApplication::focusWidget(), window_->Table);
+    QTest::mouseClick(window_->PlayButton, Qt::LeftButton);
+    QVERIFY(!window_->Playing());
+    QCOMPARE(window_->PlayButton->text(), QStringLiteral("Показать по шагам"));
+    QCOMPARE(QApplication::focusWidget(), window_->Table);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(CopiedLines().size(), 505);
+
+    // The pace can be changed while playing without stopping it.
+    window_->Play();
+    QTest::mouseClick(window_->PaceBox, Qt::LeftButton);
+    QVERIFY(window_->Playing());
+    window_->Stop();
+
+    DrawIterations(run_->image, -4, &run_->record);
+    steps_->RunDrawn();
+    QCOMPARE(window_->Model()->rowCount(), 1);
+    QVERIFY(!window_->PlayButton->isEnabled());
+    DrawIterations(run_->image, 2, &run_->record);
+    steps_->RunDrawn();
+    QVERIFY(window_->PlayButton->isEnabled());
+}
+
+void StepWindowTest::playingKeepsThePace_data() {
+    QTest::addColumn<int>("pace");
+    for (int pace = 0; pace < int(TStepWindow::kPaces.size()); ++pace)
+        QTest::newRow(TStepWindow::kPaces[std::size_t(pace)].text) << pace;
+}
+
+// Each tick moves the pace's rows and comes no sooner than its interval after the one before:
+// a lower bound only, which a busy machine can only make longer. The fastest pace plays the
+// longest run there is in at most 10 s by its intervals.
+void StepWindowTest::playingKeepsThePace() {
+    QFETCH(int, pace);
+    const TPace chosen = TStepWindow::kPaces[std::size_t(pace)];
+    if (pace == int(TStepWindow::kPaces.size()) - 1)
+        QVERIFY((8198 + chosen.rowsPerTick - 1) / chosen.rowsPerTick * chosen.interval <= 10000);
+    Open(1e300L);
+    window_->SetPace(pace);
+    QCOMPARE(window_->PaceBox->currentText(), QString::fromUtf8(chosen.text));
+    const int last = window_->Model()->rowCount() - 1;
+    const int ticks = 4;
+    window_->SelectRow(last - ticks * chosen.rowsPerTick - 1);
+    QList<int> rows;
+    QList<qint64> times;
+    QElapsedTimer clock;
+    clock.start();
+    connect(window_, &TStepWindow::rowSelected, this, [&](int row) {
+        rows.append(row);
+        times.append(clock.nsecsElapsed());
+    });
+    rows.append(window_->CurrentRow());
+    times.append(clock.nsecsElapsed());
+    window_->Play();
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->Playing(), 60000);
+    QCOMPARE(rows.size(), ticks + 2);
+    QCOMPARE(rows.last(), last);
+    for (int tick = 1; tick < rows.size(); ++tick) {
+        QCOMPARE(rows[tick] - rows[tick - 1], std::min(chosen.rowsPerTick, last - rows[tick - 1]));
+        const qint64 gap = times[tick] - times[tick - 1];
+        QVERIFY2(gap >= qint64(chosen.interval) * 1000000,
+                 qPrintable(QStringLiteral("tick %1: %2 ns").arg(tick).arg(gap)));
+    }
 }
 
 // The button plays from the selected row to the last, one row per tick, showing each row's frame;
@@ -265,7 +537,7 @@ void StepWindowTest::playingStops() {
         QTest::mouseClick(window_->PlayButton, Qt::LeftButton);
     } else if (by == "run") {
         DrawIterations(run_->image, 2, &run_->record);
-        window_->RunChanged();
+        steps_->RunDrawn();
     } else {
         window_->close();
     }
@@ -308,7 +580,7 @@ void StepWindowTest::aNewRunRefreshesTheWindow() {
     QTest::keyClick(window_->Table, Qt::Key_Home);
     run_->image->frames.clear();
     DrawIterations(run_->image, 100, &run_->record);
-    window_->RunChanged();
+    steps_->RunDrawn();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = 100"));
     QCOMPARE(window_->Model()->rowCount(), 9);
     QCOMPARE(window_->CurrentRow(), 8);
@@ -319,7 +591,7 @@ void StepWindowTest::aNewRunRefreshesTheWindow() {
 
     window_->close();
     DrawIterations(run_->image, -4, &run_->record);
-    window_->RunChanged();
+    steps_->RunDrawn();
     window_->Open();
     QVERIFY(BecomesTheActiveWindow(window_));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = -4"));
@@ -332,6 +604,8 @@ void StepWindowTest::accessibleNames() {
     QCOMPARE(window_->Table->accessibleName(), QStringLiteral("Шаги итерации"));
     QCOMPARE(window_->Plot->accessibleName(), QStringLiteral("График сходимости"));
     QCOMPARE(window_->PlayButton->accessibleName(), QStringLiteral("Показать по шагам"));
+    QCOMPARE(window_->PaceBox->accessibleName(), QStringLiteral("Скорость"));
+    QCOMPARE(window_->PaceLabel->buddy(), window_->PaceBox);
     QVERIFY(!window_->Plot->accessibleDescription().isEmpty());
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(window_->Table);
     QVERIFY(table != nullptr);
@@ -341,7 +615,8 @@ void StepWindowTest::accessibleNames() {
 void StepWindowTest::opensBeforeAnyRun() {
     TRunRecord none;
     TImage image;
-    TStepWindow window(&image, &none);
+    TPictureSteps steps(&image, &none, nullptr);
+    TStepWindow &window = *steps.Window();
     window.Open();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Шаги итерации"));
@@ -350,6 +625,35 @@ void StepWindowTest::opensBeforeAnyRun() {
     window.Play();
     QVERIFY(!window.Playing());
     QCOMPARE(image.Picture(), nullptr);
+}
+
+// Tab goes from the table to the plot, the pace and the play button, not from cell to cell.
+void StepWindowTest::tabLeavesTheTable() {
+    Open(2);
+    QCOMPARE(QApplication::focusWidget(), window_->Table);
+    QWidget *const order[] = {window_->Plot, window_->PaceBox, window_->PlayButton};
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), window_->Plot);
+    QTest::keyClick(window_->Plot, Qt::Key_Left);
+    QCOMPARE(window_->CurrentRow(), 4);
+    QCOMPARE(run_->image->Picture()->Image(), run_->FrameOfRow(4));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), window_->Table);
+    QCOMPARE(window_->Table->currentIndex().row(), 4);
+}
+
+void StepWindowTest::escapeClosesAndGivesBackTheMainWindow() {
+    Open(4);
+    QTest::keyClick(window_->Table, Qt::Key_Home);
+    QTest::keyClick(window_->Table, Qt::Key_Escape);
+    QVERIFY(!window_->isVisible());
+    QVERIFY(BecomesTheActiveWindow(&run_->window));
+    QCOMPARE(run_->image->Picture()->Image(), run_->image->frames.last());
 }
 
 QTEST_MAIN(StepWindowTest)

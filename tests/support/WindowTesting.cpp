@@ -1,9 +1,14 @@
 #include "WindowTesting.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 bool Typeable(const QString &text) {
     if (text.size() > 100)
@@ -29,6 +34,49 @@ void EnterText(QLineEdit *field, const QString &text) {
 
 bool BecomesTheActiveWindow(QWidget *window) {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 30000);
+}
+
+QAction *TShownMenu::Entry(const QString &text) const {
+    for (QAction *action : actions)
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+QStringList TShownMenu::Texts() const {
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts.append(action->text());
+    return texts;
+}
+
+TShownMenu ShowContextMenu(QWidget *widget, QPoint at) {
+    TShownMenu shown;
+    // Polled from inside the menu's own loop; after a generous time any popup is closed, so a
+    // menu that never shows fails the test instead of hanging it.
+    QTimer poll;
+    poll.setInterval(10);
+    const QDeadlineTimer deadline(30000);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu != nullptr && menu->isVisible()) {
+            shown.shown = true;
+            shown.actions = menu->actions();
+            menu->close();
+            poll.stop();
+        } else if (deadline.hasExpired()) {
+            if (QApplication::activePopupWidget() != nullptr)
+                QApplication::activePopupWidget()->close();
+            poll.stop();
+        }
+    });
+    poll.start();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    // A menu shown without a loop of its own is still open here.
+    if (!QTest::qWaitFor([&poll] { return !poll.isActive(); }, 30000))
+        shown.shown = false;
+    return shown;
 }
 
 void AnnounceRegionalSettings(const char *localeName) {

@@ -11,7 +11,9 @@
 
 #include <memory>
 
+class QAction;
 class QLineEdit;
+class QPoint;
 class QWidget;
 
 // A short text of printable ASCII characters, which keys can type.
@@ -25,6 +27,21 @@ void EnterText(QLineEdit *field, const QString &text);
 // Waits until `window` itself is the active window (a window over another counts as active with
 // its owner too); false if it never becomes so within a generous time.
 [[nodiscard]] bool BecomesTheActiveWindow(QWidget *window);
+
+// A context menu as it was shown: whether it was, and its entries.
+struct TShownMenu {
+    bool shown = false;
+    QList<QAction *> actions;
+
+    // The entry with that text, or null.
+    QAction *Entry(const QString &text) const;
+    QStringList Texts() const;
+};
+
+// Opens `widget`'s context menu as a right click at `at` does, waits until it is shown, notes its
+// entries and closes it again. A menu of a widget's actions runs its own event loop while shown,
+// so it is read from inside that loop.
+TShownMenu ShowContextMenu(QWidget *widget, QPoint at);
 
 // Sets the regional settings and announces the change to the running program, as the system does.
 void AnnounceRegionalSettings(const char *localeName);

@@ -2,16 +2,22 @@
 // corner of a square image, each over the ones before and in its own light colour, on silver.
 #pragma once
 
+#include "picture/PictureDescription.h"
 #include "platform/Extended.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
-#include "unit1/PictureDescription.h"
 
 #include <functional>
+
+// The picture before any rectangle: silver.
+inline constexpr TColor PictureBackground = clSilver;
 
 // Makes the control square (its width becomes its height) and fills its whole picture with
 // `colour`. Leaves the repaint to the window.
 void ClearPicture(TImage *image, TColor colour);
+
+// Fills `side` by `side` pixels of `canvas` with the picture's background.
+void FillBackground(TCanvas *canvas, int side);
 
 class TRunRecord;
 
@@ -24,6 +30,11 @@ TDrawnRectangles DrawIterations(TImage *image, Extended X, TRunRecord *record = 
 // One rectangle of the picture, from the top-left corner to (x2, y2) excluded: a black border
 // around `colour`.
 void DrawIterationRectangle(TCanvas *canvas, TColor colour, int x2, int y2);
+
+// Whether that rectangle changes any pixel: the canvas draws nothing without width or height.
+constexpr bool LeavesMark(int x2, int y2) {
+    return x2 > 0 && y2 > 0;
+}
 
 // The far corners (x2, y2) of the rectangles DrawIterations draws for X in a square of `side`
 // pixels, in drawing order: the width follows the quotient side, the height the mean side.

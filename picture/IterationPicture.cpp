@@ -1,15 +1,20 @@
 #include "IterationPicture.h"
 
+#include "iteration/GeometricRoot.h"
+#include "picture/RunRecord.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
-#include "steps/RunRecord.h"
-#include "unit1/GeometricRoot.h"
 
 void ClearPicture(TImage *image, TColor colour) {
     image->resize(image->height(), image->height());
     TCanvas *canvas = image->Canvas();
     canvas->Brush.Color = colour;
     canvas->FillRect({0, 0, image->width(), image->height()});
+}
+
+void FillBackground(TCanvas *canvas, int side) {
+    canvas->Brush.Color = PictureBackground;
+    canvas->FillRect({0, 0, side, side});
 }
 
 TColor RandomLightColour() {
@@ -35,9 +40,8 @@ TRectangleSequence WalkIterationRectangles(Extended X, int side, const Draw &dra
     return sides;
 }
 
-// The canvas draws nothing for a rectangle without width or height.
 void NoteDrawn(TDrawnRectangles &drawn, int x2, int y2) {
-    if (x2 <= 0 || y2 <= 0)
+    if (!LeavesMark(x2, y2))
         return;
     if (drawn.count == 0)
         drawn.first = QSize(x2, y2);
@@ -59,7 +63,7 @@ void DrawIterationRectangle(TCanvas *canvas, TColor colour, int x2, int y2) {
 }
 
 TDrawnRectangles DrawIterations(TImage *image, Extended X, TRunRecord *record) {
-    ClearPicture(image, clSilver);
+    ClearPicture(image, PictureBackground);
     TDrawnRectangles drawn;
     if (record != nullptr)
         record->Start(X, image->width());

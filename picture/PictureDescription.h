@@ -17,6 +17,5 @@ struct TDrawnRectangles {
 // "серый квадрат без прямоугольников".
 QString PictureDescription(const TDrawnRectangles &drawn);
 
-// The Russian word that goes with `count`: 1, 21, 101 take `one`; 2 to 4, 22 to 24 take `few`;
-// the rest, 11 to 14 included, take `many`.
-QString RussianPlural(long long count, const QString &one, const QString &few, const QString &many);
+// A drawn rectangle's size in pixels, width by height: "513 × 128".
+QString SizeText(int width, int height);

@@ -1,28 +1,9 @@
 #include "PictureDescription.h"
 
-namespace {
+#include "platform/Plural.h"
 
-QString SizeText(const QSize &size) {
-    return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
-}
-
-} // namespace
-
-QString RussianPlural(long long count, const QString &one, const QString &few,
-                      const QString &many) {
-    const long long units = (count < 0 ? -count : count) % 100;
-    if (units >= 11 && units <= 14)
-        return many;
-    switch (units % 10) {
-    case 1:
-        return one;
-    case 2:
-    case 3:
-    case 4:
-        return few;
-    default:
-        return many;
-    }
+QString SizeText(int width, int height) {
+    return QStringLiteral("%1 × %2").arg(width).arg(height);
 }
 
 QString PictureDescription(const TDrawnRectangles &drawn) {
@@ -34,7 +15,9 @@ QString PictureDescription(const TDrawnRectangles &drawn) {
                                                    QStringLiteral("прямоугольника"),
                                                    QStringLiteral("прямоугольников")));
     if (drawn.count == 1)
-        return QStringLiteral("%1, %2").arg(counted, SizeText(drawn.first));
+        return QStringLiteral("%1, %2").arg(counted,
+                                            SizeText(drawn.first.width(), drawn.first.height()));
     return QStringLiteral("%1, от %2 до %3")
-        .arg(counted, SizeText(drawn.first), SizeText(drawn.last));
+        .arg(counted, SizeText(drawn.first.width(), drawn.first.height()),
+             SizeText(drawn.last.width(), drawn.last.height()));
 }

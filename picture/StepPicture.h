@@ -3,9 +3,9 @@
 // never from the random generator.
 #pragma once
 
+#include "picture/RunRecord.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
-#include "steps/RunRecord.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "StepPicture.h"
 
-#include "unit1/IterationPicture.h"
+#include "picture/IterationPicture.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ void TStepPicture::RunDrawn() {
     if (!record_->Recorded())
         return;
     for (int row = 0; row < record_->LastRow(); ++row)
-        if (record_->Row(row).X2 > 0 && record_->Row(row).Y2 > 0)
+        if (LeavesMark(record_->Row(row).X2, record_->Row(row).Y2))
             marking_.push_back(row);
     drawn_ = record_->LastRow();
     shownRow_ = record_->LastRow();
@@ -46,8 +46,7 @@ void TStepPicture::TakeSnapshots() {
         return;
     const double budget = picturesBetweenSnapshots_ * side * side;
     TBitmap scratch(side, side);
-    scratch.Canvas()->Brush.Color = clSilver;
-    scratch.Canvas()->FillRect({0, 0, side, side});
+    FillBackground(scratch.Canvas(), side);
     double sinceLast = 0;
     for (const int row : marking_) {
         const TStepRow &drawn = record_->Row(row);
@@ -91,7 +90,7 @@ void TStepPicture::ShowRow(int row) {
         if (nearest != nullptr)
             Canvas()->Draw(0, 0, *nearest->bitmap);
         else
-            ClearPicture(image_, clSilver);
+            ClearPicture(image_, PictureBackground);
     }
     Replay(Canvas(), from, target);
     drawn_ = target;
