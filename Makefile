@@ -61,17 +61,17 @@ build-arm64: deps-arm64
 		-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR)-arm64
 
-# Under emulation the four longest suites (20 000 whole runs, a thousand window runs, every
-# picture of several runs in four orders, the step table of 8199 rows against its own
-# computation, past Qt Test's 5 minutes a function) take many minutes each; make test-soft runs
-# them with the same soft Extended on x86-64. The paste test hangs with the program under qemu
-# (not yet understood). ARM64_CTEST_FLAGS= runs everything.
-ARM64_LEFT_OUT = GeometricRootProperty\.|WindowAbuseTest$$|StepPictureTest$$|StepTableTest$$
-ARM64_LEFT_OUT := $(ARM64_LEFT_OUT)|PasteLineBreakEndToEnd$$
-ARM64_CTEST_FLAGS ?= -E '^($(ARM64_LEFT_OUT))'
+# Under emulation three suites of the windows take many minutes each (a thousand window runs,
+# every picture of several runs in four orders, the step table of 8199 rows against its own
+# computation, past Qt Test's 5 minutes a function); make test-soft runs them with the same soft
+# Extended on x86-64. The property test of the root iteration draws 2000 values there in place of
+# 20 000. ARM64_CTEST_FLAGS= runs everything.
+ARM64_LEFT_OUT = WindowAbuseTest|StepPictureTest|StepTableTest
+ARM64_CTEST_FLAGS ?= -E '^($(ARM64_LEFT_OUT))$$'
 
 test-arm64: build-arm64
-	ctest --test-dir $(BUILD_DIR)-arm64 --output-on-failure --timeout 900 $(ARM64_CTEST_FLAGS)
+	PROPERTY_VALUES=2000 ctest --test-dir $(BUILD_DIR)-arm64 --output-on-failure --timeout 900 \
+		--parallel 2 $(ARM64_CTEST_FLAGS)
 
 # The arm64 Debian package, which lintian passes without an error or a warning; the one tag left
 # out asks a first upload to Debian's archive to close its request bug, which this has none of.

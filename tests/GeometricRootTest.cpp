@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -157,10 +158,16 @@ std::vector<Extended> RandomFiniteValues(std::size_t n) {
     return values;
 }
 
+// 20 000 values; PROPERTY_VALUES sets another count (the arm64 suite under emulation takes fewer).
+std::size_t PropertyValueCount() {
+    const char *count = std::getenv("PROPERTY_VALUES");
+    return count != nullptr ? static_cast<std::size_t>(std::atoll(count)) : 20000;
+}
+
 TEST(GeometricRootProperty, EndsForEveryXAndMatchesTheRootWhereTheToleranceEndedIt) {
     std::int32_t maxCount = 0;
     GeometricRoot(kMax, maxCount);
-    for (const Extended x : RandomFiniteValues(20000)) {
+    for (const Extended x : RandomFiniteValues(PropertyValueCount())) {
         SCOPED_TRACE(Digits(x, 20));
         std::int32_t count = -1;
         const Extended root = GeometricRoot(x, count);

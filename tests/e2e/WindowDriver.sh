@@ -48,11 +48,15 @@ click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
 click_button() { click_at 228 28; }
 
+# Types the text into X and waits until X shows it. Keys may reach the window later than a click
+# sent after them: with a screen reader's bus on, Qt hands each key to the bus before the control
+# sees it, and a slow program (under emulation, say) lets a click overtake them.
 type_x() {
     click_at 108 29 # EdX
     xdotool key ctrl+a
     # From standard input, so that a text starting with a minus is not taken for an option.
     printf '%s' "$1" | xdotool type --delay 20 --file -
+    expect_field EdX 108 29 "$1"
 }
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
