@@ -18,9 +18,20 @@ offer() {
 
 start_program "$program"
 
+# X's text as the program holds it, through the primary selection, which selecting all of X gives
+# to the program: the clipboard is left alone while a paste from it may still be on its way.
+x_selected_is() {
+    click_at 108 29
+    xdotool key ctrl+a
+    [ "$(xclip -o -selection primary 2>/dev/null)" = "$1" ]
+}
+
 wait_until offer clipboard '25\r\n' || fail "could not offer 25 CR LF on the clipboard"
 click_at 108 29 # EdX
 xdotool key ctrl+a ctrl+v
+# The program asks for the clipboard when it comes to the keys, which may be after the next
+# command here: the text must have landed before the results are read through the clipboard.
+wait_until x_selected_is 25 || fail "Ctrl+V did not leave 25 alone in X"
 click_button
 expect_field EdSqrt 172 58 '5'
 
