@@ -135,15 +135,14 @@ void StepTableTest::pairsAgainstAnIndependentComputation() {
         QCOMPARE(record.Row(row).Q, q);
         const Extended error = p - sqrtX;
         const bool drawn = row < count;
-        const QStringList expected = {
-            QString::number(row),
-            Shortest(p),
-            Shortest(q),
-            Shortest(p - q),
-            Shortest(error),
-            QString(),
-            drawn ? QString::number(int(RoundToEven(f * q))) : QString(),
-            drawn ? QString::number(int(RoundToEven(f * p))) : QString()};
+        const QStringList expected = {QString::number(row),
+                                      Shortest(p),
+                                      Shortest(q),
+                                      Shortest(p - q),
+                                      Shortest(error),
+                                      QString(),
+                                      drawn ? QString::number(int(RoundToEven(f * q))) : QString(),
+                                      drawn ? QString::number(int(RoundToEven(f * p))) : QString()};
         for (int column = 0; column < 8; ++column) {
             const QString text = model.data(model.index(row, column)).toString();
             longest[std::size_t(column)] = std::max(longest[std::size_t(column)], text.size());
