@@ -23,7 +23,7 @@ grep -q 'Position: 192,107' <<<"$geometry" || fail "window not at 192,107: $geom
 grep -q 'Geometry: 555x657' <<<"$geometry" || fail "client area not 555x657: $geometry"
 
 # The picture, 513 by 513 at (16, 120), as the SHA-256 digest of its pixels: each digest below was
-# read from the x87 build on x86-64 (run this script and it prints the digest it sees).
+# read from the x87 build on x86-64 (on a mismatch the script prints the digest it saw).
 picture_digest() { "$window_pixel" "$window" 16 120 513 513 | sha256sum | cut -d ' ' -f 1; }
 picture_is() { seen=$(picture_digest) && [ "$seen" = "$1" ]; }
 expect_picture() {
