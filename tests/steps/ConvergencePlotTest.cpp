@@ -4,6 +4,7 @@
 #include "platform/RegionalSettings.h"
 #include "steps/PlotLabels.h"
 #include "tests/steps/IterationDifferences.h"
+#include "tests/support/TestMain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -481,5 +482,5 @@ void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
     QCOMPARE(none, QStringLiteral("|P − Q| от 1 до 1,08E-19 за 5 шагов"));
 }
 
-QTEST_MAIN(ConvergencePlotTest)
+GEOMETRIC_ROOT_TEST_MAIN(ConvergencePlotTest)
 #include "ConvergencePlotTest.moc"

@@ -11,8 +11,10 @@
 #include "unit1/PictureSteps.h"
 
 #include "IterationDifferences.h"
+#include "platform/Application.h"
 #include "platform/FileDialogs.h"
 #include "tests/support/ReadOnlyFile.h"
+#include "tests/support/TestMain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,6 +31,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -63,6 +66,7 @@ private slots:
     void savesTheTable();
     void aFileThatCannotBeWrittenIsReported_data();
     void aFileThatCannotBeWrittenIsReported();
+    void anExceptionLeavingASlotGoesToTheErrorBox();
     void titleAndFileNameWithTheCommaSeparator();
     void buttonSaysWhatItDoesAndTheTableKeepsTheFocus();
     void playingKeepsThePace_data();
@@ -396,6 +400,30 @@ void StepWindowTest::aFileThatCannotBeWrittenIsReported() {
         QCOMPARE(ReadWholeFile(folder.filePath(QString::fromLatin1(name))), QByteArray("kept"));
 }
 
+// The save command's exception is shown in the program's error box, as in the program, and the
+// window goes on: the test program has the program's application object, which handles it.
+void StepWindowTest::anExceptionLeavingASlotGoesToTheErrorBox() {
+    Open(2);
+    // The slots hand exceptions to the program's application object; under a plain QApplication
+    // it would be null, and the call through it undefined (the sanitizer build stops there).
+    QVERIFY(Application != nullptr);
+    QCOMPARE(Application, qobject_cast<TApplication *>(QCoreApplication::instance()));
+    const TSaveDialogHandler previous = SetSaveDialogHandler([](const TSaveDialog &) -> QString {
+        throw std::runtime_error("Диалог сохранения не открылся");
+    });
+    if (!realDialog_)
+        realDialog_ = previous;
+    const TShownMenu menu = ShowContextMenu(window_->Table->viewport(), QPoint(10, 10));
+    QVERIFY(menu.shown);
+    menu.Entry(QStringLiteral("Сохранить таблицу…"))->trigger();
+    QCOMPARE(boxes_.size(), 1);
+    QCOMPARE(boxes_[0].kind, TMessageKind::Error);
+    QCOMPARE(boxes_[0].title, QStringLiteral("StepWindowTest"));
+    QCOMPARE(boxes_[0].text, QStringLiteral("Диалог сохранения не открылся."));
+    QTest::keyClick(window_->Table, Qt::Key_Home);
+    QCOMPARE(window_->CurrentRow(), 0);
+}
+
 void StepWindowTest::titleAndFileNameWithTheCommaSeparator() {
     qputenv("LC_ALL", "de_DE.UTF-8");
     ReadRegionalSettings();
@@ -656,5 +684,5 @@ void StepWindowTest::escapeClosesAndGivesBackTheMainWindow() {
     QCOMPARE(run_->image->Picture()->Image(), run_->image->frames.last());
 }
 
-QTEST_MAIN(StepWindowTest)
+GEOMETRIC_ROOT_TEST_MAIN(StepWindowTest)
 #include "StepWindowTest.moc"
