@@ -25,12 +25,6 @@ button="Выполнить push button."
 # Row 5 of the run for 2 is the last; the plot's range of |P − Q| over the run.
 range="|P − Q| от 1 до 1.08E-19 за 5 шагов"
 
-# Orca's "where am I" (keypad Enter) says what has the focus and its description.
-expect_focus_spoken() {
-    mark_spoken
-    xdotool key KP_Enter
-    expect_spoken "$1" "$2, where am I"
-}
 
 title_at_start() {
     mark_spoken
@@ -52,7 +46,7 @@ outcome_after_space() {
     mark_spoken
     xdotool key space
     expect_spoken "notification $2." "Space on the button for '$1'"
-    expect_focus_spoken "Выполнить push button $2." "after the run for '$1'"
+    expect_focus_kept "push button | Выполнить" "after the run for '$1'"
 }
 
 step_window_opens() {
@@ -84,8 +78,8 @@ plot_step_picked() {
         mark_spoken
         xdotool key "${key%%:*}"
         expect_spoken "notification $step; $range." "${key%%:*} in the plot"
+        expect_focus_kept "filler | График сходимости" "${key%%:*} in the plot"
     done
-    expect_focus_spoken "График сходимости Шаг 4: |P − Q| = 3.19E-12; $range." "after Left"
 }
 
 escape_back() {
@@ -113,7 +107,6 @@ failure_after_box() {
     xdotool windowfocus --sync "$window"
     expect_spoken_in_order "the main window's focus back, the button and its description" \
         "$button" "Не могу вычислить корень."
-    expect_focus_spoken "Выполнить push button Не могу вычислить корень." "after the box"
 }
 
 start_reader

@@ -13,9 +13,13 @@
 #                           server (with Orca's punctuation); fails naming WHAT otherwise
 #   expect_spoken_in_order WHAT TEXT...  waits until Orca says each TEXT, in this order, with
 #                           anything between them
+#   expect_focus_kept OBJECT WHAT  checks that Orca's locus of focus is OBJECT ("role | name")
+#                           and that it did not move since the mark
 #
 # What Orca says is the file that speech-dispatcher's output module writes, an utterance a line;
-# Orca's own debug output is kept beside it and shown when an expectation fails. Orca speaks what
+# where Orca has the focus, its own debug output, which is also shown when an expectation fails.
+# (Orca's "where am I", keypad Enter, would say it, but Qt hands a key on to the program when Orca
+# answers late, and Enter runs the button.) Orca speaks what
 # it was told until a key interrupts it, so a script waits for each text before its next key.
 #
 # Orca runs once per user (it refuses to start beside another one), so the tests that start it
@@ -152,7 +156,11 @@ start_reader() {
 }
 
 spoken_mark=0
-mark_spoken() { spoken_mark=$(wc -l <"$spoken_file"); }
+debug_mark=0
+mark_spoken() {
+    spoken_mark=$(wc -l <"$spoken_file")
+    debug_mark=$(wc -l <"$orca_debug")
+}
 spoken_since_mark() { tail -n +$((spoken_mark + 1)) "$spoken_file"; }
 said() { spoken_since_mark | grep -qxF -- "$1"; }
 # Whether the lines given come in this order among those spoken, others between them (compared
@@ -192,4 +200,18 @@ expect_spoken_in_order() {
         show_reader_record
         fail "$what: Orca did not say, in this order: $(printf "'%s' " "$@")"
     }
+}
+
+# Orca's locus of focus as its debug output last gave it, and whether it moved since the mark.
+orca_focus() {
+    grep -a -o 'EVENT MANAGER: locusOfFocus: \[[^]]*\]' "$orca_debug" | tail -n 1 |
+        sed 's/^EVENT MANAGER: locusOfFocus: //'
+}
+orca_focus_moved() { tail -n +$((debug_mark + 1)) "$orca_debug" | grep -aq 'Changing locusOfFocus'; }
+
+expect_focus_kept() {
+    if orca_focus_moved || [ "$(orca_focus)" != "[$1]" ]; then
+        show_reader_record
+        fail "$2: Orca's focus is on $(orca_focus), moved since the mark, expected [$1]"
+    fi
 }
