@@ -17,8 +17,12 @@ in_reader_session "$@"
 
 # What Qt's bridge to the accessibility bus writes with a screen reader on, whatever the program
 # does: a key that Orca took longer than Qt's 100 ms to answer for (Qt hands it on all the same),
-# and the table asked for the index of its own viewport.
-tolerated_errors+='|^QSpiApplication::keyEventError |^WARNING QAccessibleTable::indexOfChild Fix my children'
+# Orca's late answer for a key handed on so, and the table asked for the index of its own
+# viewport. None of the keys here is one of Orca's own commands, which Orca keeps from the program:
+# a late answer can only hand a key on early, never swallow it.
+tolerated_errors+='|^QSpiApplication::keyEventError '
+tolerated_errors+='|^QSpiApplication::notifyKeyboardListenerCallback with no queued key called$'
+tolerated_errors+='|^WARNING QAccessibleTable::indexOfChild Fix my children'
 
 main_title="Вычисление корня с помощью геометрических иттераций frame."
 button="Выполнить push button."
