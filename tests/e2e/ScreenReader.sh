@@ -207,7 +207,9 @@ orca_focus() {
     grep -a -o 'EVENT MANAGER: locusOfFocus: \[[^]]*\]' "$orca_debug" | tail -n 1 |
         sed 's/^EVENT MANAGER: locusOfFocus: //'
 }
-orca_focus_moved() { tail -n +$((debug_mark + 1)) "$orca_debug" | grep -aq 'Changing locusOfFocus'; }
+orca_focus_moved() {
+    tail -n +$((debug_mark + 1)) "$orca_debug" | grep -aq 'Changing locusOfFocus'
+}
 
 expect_focus_kept() {
     if orca_focus_moved || [ "$(orca_focus)" != "[$1]" ]; then
