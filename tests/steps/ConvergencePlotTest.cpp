@@ -5,6 +5,7 @@
 #include "steps/PlotLabels.h"
 #include "tests/steps/IterationDifferences.h"
 #include "tests/steps/PaintedTexts.h"
+#include "tests/support/NotificationRecorder.h"
 #include "tests/support/TestMain.h"
 
 #include <QAccessible>
@@ -516,7 +517,9 @@ void ConvergencePlotTest::keysPickTheRow_data() {
     QTest::newRow("Right with none selected: row 0") << -1 << int(Qt::Key_Right) << 0;
 }
 
-// X = 2: rows 0 to 5. The plot takes the focus from Tab as from a click.
+// X = 2: rows 0 to 5. The plot takes the focus from Tab as from a click. Each key announces the
+// description, which names the step it picked, also where the row stays (the plot shown, as in
+// its window).
 void ConvergencePlotTest::keysPickTheRow() {
     QFETCH(int, from);
     QFETCH(int, key);
@@ -525,11 +528,17 @@ void ConvergencePlotTest::keysPickTheRow() {
     QCOMPARE(plot_->focusPolicy(), Qt::StrongFocus);
     plot_->SetDifferences(IterationDifferences(2));
     plot_->SetSelectedRow(from);
+    plot_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
     QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
+    const TNotificationRecorder notifications;
     QTest::keyClick(plot_.get(), Qt::Key(key));
     QCOMPARE(plot_->SelectedRow(), to);
     QCOMPARE(picked.size(), 1);
     QCOMPARE(picked[0][0].toInt(), to);
+    const QString description = plot_->accessibleDescription();
+    QVERIFY(description.startsWith(QStringLiteral("Шаг %1: ").arg(to)));
+    QCOMPARE(notifications.Shown(), QStringList{description});
 }
 
 void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
