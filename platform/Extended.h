@@ -50,9 +50,20 @@ inline Extended Floor(Extended x) {
 inline Extended Ceil(Extended x) {
     return std::ceil(x);
 }
+#ifdef __GLIBC__
 inline Extended RoundToEven(Extended x) {
     return roundevenl(x);
 }
+#else
+// Without glibc's roundevenl (MinGW-w64): rounding half away from zero, a half taken back to the
+// even neighbour. Every step is exact, whatever the rounding mode; the sign of zero is kept.
+inline Extended RoundToEven(Extended x) {
+    const Extended away = std::round(x);
+    if (std::fabs(away - x) == 0.5L && std::fmod(away, 2.0L) != 0)
+        return std::copysign(away - std::copysign(1.0L, x), x);
+    return away;
+}
+#endif
 inline Extended Ldexp(Extended x, int exponent) {
     return std::ldexp(x, exponent);
 }

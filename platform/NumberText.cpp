@@ -165,10 +165,18 @@ private:
 // False only for a number beyond the Extended range; one too small comes back as 0 or a
 // subnormal, which the C library flags with the same ERANGE.
 bool ConvertNormalised(const std::string &text, Extended &value) {
+#ifdef _WIN32
+    // MinGW-w64's own strtold (its C library has none), correctly rounded like glibc's.
+    const ThreadLocaleIsC cLocale;
+    ConversionEnvironment environment;
+    char *end = nullptr;
+    const Extended result = std::strtold(text.c_str(), &end);
+#else
     const locale_t locale = CNumericLocale();
     ConversionEnvironment environment;
     char *end = nullptr;
     const Extended result = strtold_l(text.c_str(), &end, locale);
+#endif
     if (end != text.c_str() + text.size())
         return false;
     if (environment.RangeError() && IsInfinite(result))

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
+#include "tests/support/UserLocale.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
@@ -319,7 +320,7 @@ void MainWindowTest::separatorChangeWhileRunning() {
     QCOMPARE(Results(), half);
 
     // The settings are read when a change is announced, not at every run.
-    qputenv("LC_ALL", "ru_RU.UTF-8");
+    SetUserLocale("ru_RU.UTF-8");
     Run(QStringLiteral("0.25"));
     QCOMPARE(Results(), half);
 
@@ -582,7 +583,7 @@ void MainWindowTest::runShowsMainWindowAndEndsWithZero() {
 }
 
 int main(int argc, char *argv[]) {
-    qputenv("LC_ALL", "C");
+    SetUserLocale("C");
     TApplication application(argc, argv);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -7,6 +7,7 @@
 #include "platform/RegionalSettings.h"
 #include "steps/StepTableModel.h"
 #include "steps/StepTexts.h"
+#include "tests/support/UserLocale.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -85,7 +86,7 @@ private slots:
 };
 
 void StepTableTest::cleanup() {
-    qputenv("LC_ALL", "C");
+    SetUserLocale("C");
     ReadRegionalSettings();
 }
 
@@ -110,7 +111,7 @@ void StepTableTest::pairsAgainstAnIndependentComputation_data() {
 void StepTableTest::pairsAgainstAnIndependentComputation() {
     QFETCH(Extended, X);
     QFETCH(QByteArray, locale);
-    qputenv("LC_ALL", locale);
+    SetUserLocale(locale);
     ReadRegionalSettings();
 
     TRunRecord record;
@@ -279,7 +280,7 @@ void StepTableTest::copiedTextForTwo_data() {
 void StepTableTest::copiedTextForTwo() {
     QFETCH(QByteArray, locale);
     QFETCH(QString, separator);
-    qputenv("LC_ALL", locale);
+    SetUserLocale(locale);
     ReadRegionalSettings();
 
     TRunRecord record;
