@@ -38,9 +38,19 @@ inline bool IsFinite(Extended x) {
 inline bool SignBit(Extended x) {
     return std::signbit(x);
 }
+#ifdef __GLIBC__
 inline Extended SquareRoot(Extended x) {
     return std::sqrt(x);
 }
+#else
+// The x87's own square root, as glibc's sqrtl is: MinGW-w64's returns a NaN for a negative number
+// without raising the invalid operation.
+inline Extended SquareRoot(Extended x) {
+    Extended root;
+    __asm__("fsqrt" : "=t"(root) : "0"(x));
+    return root;
+}
+#endif
 inline Extended Log10(Extended x) {
     return std::log10(x);
 }
