@@ -66,8 +66,12 @@ inline Extended RoundToEven(Extended x) {
 }
 #else
 // Without glibc's roundevenl (MinGW-w64): rounding half away from zero, a half taken back to the
-// even neighbour. Every step is exact, whatever the rounding mode; the sign of zero is kept.
+// even neighbour. Every step is exact, whatever the rounding mode; the sign of zero is kept. An
+// infinity or a NaN comes back as glibc's does (x + x: a signaling NaN quieted, with the invalid
+// operation raised, and no fault otherwise).
 inline Extended RoundToEven(Extended x) {
+    if (std::isinf(x) || std::isnan(x))
+        return x + x;
     const Extended away = std::round(x);
     if (std::fabs(away - x) == 0.5L && std::fmod(away, 2.0L) != 0)
         return std::copysign(away - std::copysign(1.0L, x), x);

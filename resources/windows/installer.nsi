@@ -36,6 +36,7 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductName" "${APP_NAME}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileDescription" "Установка: ${APP_NAME}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "© 2026 the geometric-root developers"
 
 Function .onInit
     SetShellVarContext current

@@ -41,7 +41,13 @@ computes_two() {
 }
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\geometric-root'
-registered() { alone reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r'; }
+# A value of the program's entry among the installed programs, as "NAME"="VALUE"; nothing where
+# there is none. reg exports in UTF-16 (its query would print Cyrillic as question marks).
+registered() {
+    rm -f "$work/entry.reg"
+    alone reg export "$uninstall_key" "Z:$work/entry.reg" /y >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$work/entry.reg" | tr -d '\r' | grep "^\"$1\"=" || true
+}
 
 alone "$setup" /S || fail "the silent install failed: exit code $?"
 users=$TEST_WINEPREFIX/drive_c/users/$(id -un)
