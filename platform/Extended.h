@@ -51,9 +51,9 @@ inline Extended SquareRoot(Extended x) {
     return root;
 }
 #endif
-inline Extended Log10(Extended x) {
-    return std::log10(x);
-}
+// Correctly rounded and computed without the unit's logarithm instruction, whose last bit
+// differs between processor makers: the same bits on every machine and as the soft type's.
+Extended Log10(Extended x);
 inline Extended Floor(Extended x) {
     return std::floor(x);
 }

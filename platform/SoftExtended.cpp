@@ -1,6 +1,7 @@
 #include "SoftExtended.h"
 
 #include "CLocale.h"
+#include "DecimalLogarithm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,13 +229,17 @@ SoftExtended SquareRoot(SoftExtended x) {
     return Arithmetic(mpfr_sqrt, x);
 }
 
-// log10 of zero is minus infinity, reached as a division by zero is.
+// log10 of zero is minus infinity, reached as a division by zero is; the rest as the native
+// type's, from the same bits.
 SoftExtended Log10(SoftExtended x) {
     if (x.IsZero()) {
         faults |= kSoftZeroDivide;
         return -std::numeric_limits<SoftExtended>::infinity();
     }
-    return Arithmetic(mpfr_log10, x);
+    if (x.IsNan() || x.Negative() || x.IsInfinite())
+        return Arithmetic(mpfr_log10, x);
+    const TX87Bits logarithm = Log10OfPositive({x.SignExponent(), x.Significand()});
+    return SoftExtended::FromBits(logarithm.signExponent, logarithm.significand);
 }
 
 SoftExtended Floor(SoftExtended x) {

@@ -1,8 +1,8 @@
 // The window as assistive technology reads it: a frame with named fields, a named button and a
 // named picture whose description tells, after each run, what the run drew.
 #include "picture/PictureDescription.h"
-#include "platform/Application.h"
 #include "platform/Plural.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
@@ -222,11 +222,6 @@ void AccessibilityTest::outcomeAfterRun() {
     QCOMPARE(form()->Button1->text(), QStringLiteral("Выполнить"));
 }
 
-int main(int argc, char *argv[]) {
-    qputenv("LC_ALL", "C");
-    TApplication application(argc, argv);
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GEOMETRIC_ROOT_TEST_MAIN(AccessibilityTest)
 
 #include "AccessibilityTest.moc"

@@ -3,10 +3,11 @@
 // checked against the number-text functions and the root iteration, and the resident memory after
 // the runs against its level after the first run.
 #include "iteration/GeometricRoot.h"
-#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RegionalSettings.h"
+#include "tests/support/ExtendedDraws.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
@@ -136,13 +137,7 @@ private:
         return text;
     }
 
-    Extended LogUniform(Extended low, Extended high) {
-        const long double u = std::uniform_real_distribution<long double>(
-            std::log2(static_cast<long double>(low)),
-            std::log2(static_cast<long double>(high)))(generator_);
-        const Extended x = std::exp2(u - std::floor(u));
-        return Ldexp(x, static_cast<int>(std::floor(u)));
-    }
+    Extended LogUniform(Extended low, Extended high) { return ::LogUniform(generator_, low, high); }
 
     // Any finite Extended, subnormals included, of either sign.
     Extended BitPattern() {
@@ -279,11 +274,6 @@ void WindowAbuseTest::thousandRunsInARow() {
             QStringLiteral("resident memory grew by %1 bytes").arg(afterAllRuns - afterFirstRun)));
 }
 
-int main(int argc, char *argv[]) {
-    qputenv("LC_ALL", "C");
-    TApplication application(argc, argv);
-    WindowAbuseTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GEOMETRIC_ROOT_TEST_MAIN(WindowAbuseTest)
 
 #include "WindowAbuseTest.moc"

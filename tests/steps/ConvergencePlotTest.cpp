@@ -4,14 +4,18 @@
 #include "platform/RegionalSettings.h"
 #include "steps/PlotLabels.h"
 #include "tests/steps/IterationDifferences.h"
+#include "tests/steps/PaintedTexts.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/UserLocale.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 Q_DECLARE_METATYPE(std::vector<Extended>)
@@ -58,6 +62,8 @@ private slots:
     void selectedRowIsMarked_data();
     void selectedRowIsMarked();
     void magnifierMarksAndPicksTheLastRows();
+    void paintedStepNumbersAreTheRowsOwn_data();
+    void paintedStepNumbersAreTheRowsOwn();
     void labelsItPaints_data();
     void labelsItPaints();
     void zeroStandsOnTheFloor();
@@ -258,6 +264,65 @@ void ConvergencePlotTest::magnifierMarksAndPicksTheLastRows() {
     QCOMPARE(labels.caption, QStringLiteral("Последние 15 шагов крупно"));
 }
 
+void ConvergencePlotTest::paintedStepNumbersAreTheRowsOwn_data() {
+    QTest::addColumn<std::vector<Extended>>("differences");
+    QTest::newRow("largest Extended: 8199 rows") << IterationDifferences(kLargestExtended);
+    QTest::newRow("X = 1e4932: 8198 rows, the last on the floor") << IterationDifferences(1e4932L);
+}
+
+// Each number painted under a plot's steps, as the painting has it: the whole plot's under the
+// column of the row it names, from row 0; the magnified part's, in its frame, under its own
+// column of that row, from the first of the last rows its caption counts.
+void ConvergencePlotTest::paintedStepNumbersAreTheRowsOwn() {
+    QFETCH(std::vector<Extended>, differences);
+    plot_->SetDifferences(differences);
+    const int last = static_cast<int>(differences.size()) - 1;
+    const TPlotGeometry *magnified = plot_->MagnifiedGeometry();
+    QVERIFY(magnified != nullptr);
+    const QRect frame = plot_->MagnifierFrame();
+    const QList<TPaintedText> texts = PaintedTexts(*plot_);
+
+    const QRegularExpression captionForm(QStringLiteral("^Последние (\\d+) \\S+ крупно$"));
+    int magnifiedFirstRow = -1;
+    for (const TPaintedText &painted : texts) {
+        const QRegularExpressionMatch caption = captionForm.match(painted.text);
+        if (caption.hasMatch() && frame.contains(painted.baselineStart.toPoint()))
+            magnifiedFirstRow = last - caption.captured(1).toInt();
+    }
+    QVERIFY2(magnifiedFirstRow > 0, "no caption of the last steps painted in the frame");
+
+    QList<int> wholeSteps;
+    QList<int> magnifiedSteps;
+    for (const TPaintedText &painted : texts) {
+        bool number = false;
+        const int step = painted.text.toInt(&number);
+        const QPoint at = painted.baselineStart.toPoint();
+        const bool inFrame = frame.contains(at);
+        const TPlotGeometry &plot = inFrame ? *magnified : plot_->Geometry();
+        const TPlotRect area = plot.Area();
+        const double centre = painted.baselineStart.x() + painted.width / 2;
+        // Step numbers stand under the plot's x axis, centred on their ticks.
+        if (!number || at.y() < area.top + area.height || centre < area.left - 2)
+            continue;
+        const QString what = QStringLiteral("\"%1\" at %2, %3%4")
+                                 .arg(painted.text)
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(inFrame ? QStringLiteral(" in the magnifier") : QString());
+        const int firstRow = inFrame ? magnifiedFirstRow : 0;
+        QVERIFY2(step >= firstRow && step <= last, qPrintable(what));
+        QVERIFY2(std::abs(centre - plot.XOfRow(step - firstRow)) <= 2,
+                 qPrintable(
+                     what +
+                     QStringLiteral(", its row's column at %1").arg(plot.XOfRow(step - firstRow))));
+        (inFrame ? magnifiedSteps : wholeSteps).append(step);
+    }
+    QVERIFY2(wholeSteps.size() >= 2, qPrintable(QString::number(wholeSteps.size())));
+    QCOMPARE(wholeSteps.first(), 0);
+    QVERIFY2(magnifiedSteps.size() >= 2, qPrintable(QString::number(magnifiedSteps.size())));
+    QCOMPARE(magnifiedSteps.first(), magnifiedFirstRow);
+}
+
 void ConvergencePlotTest::labelsItPaints_data() {
     QTest::addColumn<std::vector<Extended>>("differences");
     QTest::addColumn<int>("firstRow");
@@ -267,15 +332,18 @@ void ConvergencePlotTest::labelsItPaints_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("decades down to 10^-2 with a real minus sign")
-        << std::vector<Extended>{1, 0.1L, 0.01L} << 0 << false << QStringList({"−2", "−1", "0"})
-        << QString() << QStringList({"0", "1", "2"}) << QString();
+    // 0.01 read into Extended lies a hair below 10^-2, so the axis reaches 10^-3.
+    QTest::newRow("decades down to 10^-3 with a real minus sign")
+        << std::vector<Extended>{1, 0.1L, 0.01L} << 0 << false
+        << QStringList({"−3", "−2", "−1", "0"}) << QString() << QStringList({"0", "1", "2"})
+        << QString();
     QTest::newRow("a row that is 0 stands on the floor labelled 0")
         << std::vector<Extended>{1, 0.1L, 0} << 0 << false << QStringList({"−1", "0"})
         << QStringLiteral("0") << QStringList({"0", "1", "2"}) << QString();
+    // 1e300 read into Extended lies a hair above 10^300, so the axis reaches 10^301.
     QTest::newRow("exponents in the hundreds, P - Q negative")
-        << std::vector<Extended>{-1e300L, -1e299L} << 0 << false << QStringList({"299", "300"})
-        << QString() << QStringList({"0", "1"}) << QString();
+        << std::vector<Extended>{-1e300L, -1e299L} << 0 << false
+        << QStringList({"299", "300", "301"}) << QString() << QStringList({"0", "1"}) << QString();
     QTest::newRow("magnified rows numbered from their first row")
         << std::vector<Extended>{1e-3L, 1e-6L, 1e-12L} << 8196 << true
         << QStringList({"−12", "−11", "−10", "−9", "−8", "−7", "−6", "−5", "−4", "−3"}) << QString()
@@ -296,7 +364,7 @@ void ConvergencePlotTest::labelsItPaints() {
     QFETCH(QStringList, steps);
     QFETCH(QString, caption);
 
-    const TPlotGeometry plot(Log10Magnitudes(differences), TPlotRect{40, 10, 800, 1200}, 10, 40);
+    const TPlotGeometry plot(LevelsOf(differences), TPlotRect{40, 10, 800, 1200}, 10, 40);
     const TPlotLabels labels = PlotLabels(plot, firstRow, magnified);
     if (!exponents.isEmpty()) {
         QStringList sorted = labels.exponents;
@@ -482,5 +550,5 @@ void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
     QCOMPARE(none, QStringLiteral("|P − Q| от 1 до 1,08E-19 за 5 шагов"));
 }
 
-QTEST_MAIN(ConvergencePlotTest)
+GEOMETRIC_ROOT_TEST_MAIN(ConvergencePlotTest)
 #include "ConvergencePlotTest.moc"

@@ -4,6 +4,7 @@
 // Control Panel's Region does after writing it; and the window with the fonts Qt picks there.
 #include "platform/Application.h"
 #include "platform/RegionalSettings.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QFile>
@@ -208,9 +209,7 @@ int main(int argc, char *argv[]) {
         file.write(DecimalSeparator().toUtf8());
         return 0;
     }
-    TApplication application(argc, argv);
-    WindowsDesktopTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestProgram(argc, argv, [] { return std::make_unique<WindowsDesktopTest>(); });
 }
 
 #include "WindowsDesktopTest.moc"
