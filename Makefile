@@ -105,10 +105,12 @@ build-windows: deps-windows
 WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|NoDisplayMessage
 WINDOWS_CTEST_FLAGS ?= -E '^($(WINDOWS_LEFT_OUT))$$'
 
-# The suite under Wine; the packages are built first, since their own test installs and starts
-# them.
+# The suite under Wine, on a virtual X server of its own (Wine's windows, even the offscreen
+# platform's hidden ones, need a display; the end-to-end tests start their own); the packages are
+# built first, since their own test installs and starts them.
 test-windows: package-windows
-	ctest --test-dir $(BUILD_DIR)-windows --output-on-failure --timeout 900 --parallel 2 \
+	xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+		ctest --test-dir $(BUILD_DIR)-windows --output-on-failure --timeout 900 --parallel 2 \
 		$(WINDOWS_CTEST_FLAGS)
 
 # build-windows/geometric-root-<version>-windows-x86_64.zip and geometric-root-<version>-setup.exe.
