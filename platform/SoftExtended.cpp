@@ -366,18 +366,6 @@ std::uint64_t SoftExtended::TruncatedUnsigned(std::uint64_t highest) const {
 
 namespace {
 
-// MPFR reads the decimal point of the thread's locale, which the toolkit sets to the user's.
-class ThreadLocaleIsC {
-public:
-    ThreadLocaleIsC() { saved_ = uselocale(CNumericLocale()); }
-    ~ThreadLocaleIsC() { uselocale(saved_); }
-    ThreadLocaleIsC(const ThreadLocaleIsC &) = delete;
-    ThreadLocaleIsC &operator=(const ThreadLocaleIsC &) = delete;
-
-private:
-    locale_t saved_;
-};
-
 bool IsDecimalNumber(std::string_view text) {
     std::size_t i = 0;
     const auto digits = [&] {
