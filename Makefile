@@ -40,14 +40,18 @@ test-sanitize: build-sanitize
 		ctest --test-dir $(BUILD_DIR)-sanitize --output-on-failure --timeout 900
 
 # The whole suite once more with the soft Extended (MPFR, the type of machines whose long double
-# is not the x87 format) in place of the x87's long double.
+# is not the x87 format) in place of the x87's long double. SOFT_TESTS='A|B' builds and runs only
+# those test programs: CI runs the suites that the arm64 suite leaves out (ARM64_LEFT_OUT), since
+# the arm64 suite runs all the others with the same soft Extended.
+SOFT_TESTS ?=
 build-soft: deps
 	cmake -S . -B $(BUILD_DIR)-soft -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DEXTENDED=soft \
 		$(CMAKE_FLAGS)
-	cmake --build $(BUILD_DIR)-soft
+	cmake --build $(BUILD_DIR)-soft $(if $(SOFT_TESTS),--target $(subst |, ,$(SOFT_TESTS)))
 
 test-soft: build-soft
-	ctest --test-dir $(BUILD_DIR)-soft --output-on-failure --timeout 600
+	ctest --test-dir $(BUILD_DIR)-soft --output-on-failure --timeout 600 \
+		$(if $(SOFT_TESTS),-R '^($(SOFT_TESTS))$$')
 
 bench-soft: build-soft
 	@set -e; for b in $(BUILD_DIR)-soft/bench/*-bench; do echo "== $$b"; $$b; done
