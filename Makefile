@@ -101,8 +101,9 @@ build-windows: deps-windows
 # Left out under Wine, for what only Linux has: the test of the locale variables (Windows has its
 # own of the user's settings, WindowsDesktopTest), the install layout and the Debian package, the
 # X selections (the edit box's paste, pasting by the middle button), the accessibility bus and what
-# a screen reader hears from it, and a missing display.
-WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|NoDisplayMessage
+# a screen reader hears from it, Orca itself included (Wine's programs have no bridge to the bus),
+# and a missing display.
+WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|OrcaJourneyEndToEnd|NoDisplayMessage
 WINDOWS_CTEST_FLAGS ?= -E '^($(WINDOWS_LEFT_OUT))$$'
 
 # The suite under Wine, on a virtual X server of its own (Wine's windows, even the offscreen
