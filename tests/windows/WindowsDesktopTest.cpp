@@ -66,6 +66,7 @@ private slots:
     void otherAnnouncementsLeaveItAlone();
     void nothingIsCut_data();
     void nothingIsCut();
+    void standsWhereDesigned();
 
 private:
     std::unique_ptr<TWindowFixture> window_;
@@ -194,6 +195,16 @@ void WindowsDesktopTest::nothingIsCut() {
             QVERIFY2(metrics.height() <= contents.height(), qPrintable(name));
         }
     }
+}
+
+// On a screen with room for it (1280 by 1024 here) the window's frame, Windows' own with its
+// caption, stands at the designed 192,107 and the client area has the designed size.
+void WindowsDesktopTest::standsWhereDesigned() {
+    const QWidget *form = window_->Form();
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(192, 107));
+    QCOMPARE(form->size(), QSize(555, 657));
+    QVERIFY2(form->geometry().top() > form->frameGeometry().top(),
+             "no caption above the client area");
 }
 
 int main(int argc, char *argv[]) {
