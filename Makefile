@@ -105,8 +105,12 @@ build-windows: deps-windows
 # Left out under Wine, for what only Linux has: the test of the locale variables (Windows has its
 # own of the user's settings, WindowsDesktopTest), the install layout and the Debian package, the
 # X selections (the edit box's paste, pasting by the middle button), the accessibility bus and what
-# a screen reader hears from it, and a missing display.
-WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|NoDisplayMessage
+# a screen reader hears from it, Orca itself included (Wine's programs have no bridge to the bus),
+# a missing display, and where the window stands on an X screen without a window manager, where
+# the X window is the whole window (under Wine it is the client area of Windows' frame, whose
+# caption X does not show: WindowsDesktopTest checks the frame's place, WindowPlacementTest the
+# rule that keeps it on the screen).
+WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|OrcaJourneyEndToEnd|NoDisplayMessage|WindowOnScreen\..*
 WINDOWS_CTEST_FLAGS ?= -E '^($(WINDOWS_LEFT_OUT))$$'
 
 # The suite under Wine, on a virtual X server of its own (Wine's windows, even the offscreen

@@ -19,9 +19,17 @@ endif()
 find_program(WINE64 wine64 PATHS /usr/lib/wine NO_CACHE REQUIRED)
 find_program(WINESERVER wineserver PATHS /usr/lib/wine NO_CACHE REQUIRED)
 set(wine_prefix ${PROJECT_BINARY_DIR}/wine)
-find_file(DEJAVU_SANS DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_CACHE
-    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-get_filename_component(font_dir ${DEJAVU_SANS} DIRECTORY)
+# Qt's offscreen platform on Windows reads the fonts of one folder, with no fontconfig to pick the
+# forms' substitute face (DejaVu Sans Condensed, as on Linux) or a sans serif for the rest; and
+# FreeType names the condensed faces by their typographic family, DejaVu Sans. So the folder holds
+# the condensed faces alone: every text is set in the face the forms were laid out for.
+find_file(DEJAVU_SANS_CONDENSED DejaVuSansCondensed.ttf PATHS /usr/share/fonts/truetype/dejavu
+    NO_CACHE NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+get_filename_component(system_font_dir ${DEJAVU_SANS_CONDENSED} DIRECTORY)
+set(font_dir ${PROJECT_BINARY_DIR}/fonts)
+file(GLOB condensed_faces ${system_font_dir}/DejaVuSansCondensed*.ttf)
+file(REMOVE_RECURSE ${font_dir})
+file(COPY ${condensed_faces} DESTINATION ${font_dir})
 # Windows paths: Wine shows the Unix root as drive Z:.
 set(wine_path "Z:${WINDOWS_PREFIX}/bin")
 foreach(dll IN LISTS MINGW_RUNTIME_DLLS)

@@ -159,6 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"JustBelowHalfSmallestSubnormal", "1.8225997659412373012e-4951", 0.0L}),
     CaseName);
 
+// Twenty digits near the top of the range choose between two neighbours: the text just below
+// 2^16382 reads as the value below it, the next one up as 2^16382 (a C library's strtold, on
+// Windows, took both for 2^16382).
+TEST(ReadNearTheTop, TheLastDigitChoosesTheNeighbour) {
+    EXPECT_TRUE(ReadsAs("2.9743287383930794126e+4931", kPoint, 0x1.fffffffffffffffep+16381L));
+    EXPECT_TRUE(ReadsAs("2.9743287383930794127e+4931", kPoint, 0x1p+16382L));
+}
+
 // Texts far longer than any number needs: every digit counts, and the exponent stays the typed
 // one however the digits are placed.
 TEST(ReadLongText, FortyThousandDigitsDecideTheTie) {

@@ -23,8 +23,15 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -40,15 +47,24 @@ constexpr bool kMemoryComparable = false;
 constexpr bool kMemoryComparable = true;
 #endif
 
-// The process's resident memory once the allocator has handed back what is free: glibc keeps the
-// heap that a megabyte text leaves behind, which is not memory the program holds.
+// The process's resident memory once the allocator has handed back what is free: the C library
+// keeps the heap that a megabyte text leaves behind, which is not memory the program holds.
 long ResidentBytes() {
+#ifdef _WIN32
+    _heapmin();
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof(counters);
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)))
+        return -1;
+    return static_cast<long>(counters.WorkingSetSize);
+#else
     malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long size = 0;
     long resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 std::vector<QByteArray> CorpusTexts() {
@@ -266,6 +282,7 @@ void WindowAbuseTest::thousandRunsInARow() {
         return;
     }
     const long afterAllRuns = ResidentBytes();
+    QVERIFY2(afterFirstRun > 0 && afterAllRuns > 0, "the resident memory could not be read");
     qInfo("resident memory after the first run %.1f MB, after %d runs %.1f MB",
           afterFirstRun / 1048576.0, kRuns, afterAllRuns / 1048576.0);
     QVERIFY2(

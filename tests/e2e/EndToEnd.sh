@@ -17,9 +17,13 @@ source "$(dirname "$0")/WindowDriver.sh"
 
 start_program "$program"
 [ "$(xdotool getwindowname "$window")" = "$caption" ] || fail "wrong caption"
-# No window manager here, so no frame: the client area stands where the window was placed.
+# No window manager here, so no frame: the client area stands where the window was placed. The
+# Windows program under Wine (WINDOWS_FRAME=1) has Windows' frame, whose caption X does not show:
+# its frame's place is checked on Windows' side (WindowsDesktopTest).
 geometry=$(xdotool getwindowgeometry "$window")
-grep -q 'Position: 192,107' <<<"$geometry" || fail "window not at 192,107: $geometry"
+if [ -z "${WINDOWS_FRAME:-}" ]; then
+    grep -q 'Position: 192,107' <<<"$geometry" || fail "window not at 192,107: $geometry"
+fi
 grep -q 'Geometry: 555x657' <<<"$geometry" || fail "client area not 555x657: $geometry"
 
 # The picture, 513 by 513 at (16, 120), as the SHA-256 digest of its pixels: each digest below was

@@ -59,7 +59,9 @@ type_x() {
     expect_field EdX 108 29 "$1"
 }
 
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# The clipboard's owner may never answer a request that crosses its taking over (Wine's once did
+# not), so a read that has no answer in 10 seconds counts as empty and the caller's wait asks again.
+clipboard() { timeout 10 xclip -o -selection clipboard 2>/dev/null || true; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 clipboard_is_not() { [ "$(clipboard)" != "$1" ]; }
 

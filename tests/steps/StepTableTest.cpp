@@ -7,6 +7,7 @@
 #include "platform/RegionalSettings.h"
 #include "steps/StepTableModel.h"
 #include "steps/StepTexts.h"
+#include "tests/support/PlainNumberReader.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/UserLocale.h"
 
@@ -55,11 +56,9 @@ void DrawRun(Extended X, TRunRecord &record) {
     DrawIterations(&image, X, &record);
 }
 
-// A cell's number with a full stop, whatever the separator.
-Extended CellNumber(const QString &text) {
-    QString withFullStop = text;
-    withFullStop.replace(DecimalSeparator(), QStringLiteral("."));
-    return std::strtold(withFullStop.toLatin1().constData(), nullptr);
+// The cell's text stands for the value, by the tests' own exact reader.
+bool CellStandsFor(const QString &text, Extended value) {
+    return StandsFor(text.toStdString(), DecimalSeparator().toStdString(), value);
 }
 
 QString Shortest(Extended value) {
@@ -155,8 +154,10 @@ void StepTableTest::pairsAgainstAnIndependentComputation() {
                 continue;
             QCOMPARE(text, expected[column]);
         }
-        QCOMPARE(CellNumber(model.Text(row, TStepTableModel::PColumn)), p);
-        QCOMPARE(CellNumber(model.Text(row, TStepTableModel::DifferenceColumn)), p - q);
+        QVERIFY2(CellStandsFor(model.Text(row, TStepTableModel::PColumn), p),
+                 qPrintable(expected[1]));
+        QVERIFY2(CellStandsFor(model.Text(row, TStepTableModel::DifferenceColumn), p - q),
+                 qPrintable(expected[3]));
 
         // A whole number of digits d: |error| / √X at most 10^-d and above 10^-(d + 1).
         const QString digits = model.Text(row, TStepTableModel::DigitsColumn);

@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
+#include "tests/support/PlainNumberReader.h"
 #include "tests/support/UserLocale.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/PictureSteps.h"
@@ -371,7 +372,8 @@ void StepWindowTest::noNumberIsCut() {
             QVERIFY2(shown == text, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(shown)));
             const Extended side = column == TStepTableModel::PColumn ? run_->record.Row(row).P
                                                                      : run_->record.Row(row).Q;
-            QCOMPARE(std::strtold(shown.toLatin1().constData(), nullptr), side);
+            QVERIFY2(StandsFor(shown.toStdString(), DecimalSeparator().toStdString(), side),
+                     qPrintable(shown));
         }
     }
     // The table scrolls sideways rather than squeezing its columns.

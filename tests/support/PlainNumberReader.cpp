@@ -146,3 +146,10 @@ ExactValue Magnitude(const PlainNumber &number) {
     ExactValue value(mpz_class(number.digits, 10));
     return value * Scaled(1, 0, number.exponent);
 }
+
+bool StandsFor(std::string_view text, std::string_view separator, Extended value) {
+    const std::optional<PlainNumber> number = ReadPlainNumber(text, separator);
+    if (!number || number->negative != (value < 0))
+        return false;
+    return IsNearestExtended(Magnitude(*number), value < 0 ? -value : value);
+}

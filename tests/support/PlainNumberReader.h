@@ -23,3 +23,7 @@ struct PlainNumber {
 std::optional<PlainNumber> ReadPlainNumber(std::string_view text, std::string_view separator);
 
 ExactValue Magnitude(const PlainNumber &number);
+
+// True when `text` (under `separator`) stands for `value`: the value is the Extended nearest to
+// the number the text writes, found by exact arithmetic rather than by any C library's reader.
+bool StandsFor(std::string_view text, std::string_view separator, Extended value);

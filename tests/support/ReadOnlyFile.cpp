@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#ifndef _WIN32
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -28,7 +30,30 @@ bool SetImmutable(const QString &path, bool immutable) {
     return done;
 }
 
+// Root writes a file whatever its mode; only the immutable flag stops it too.
+bool NeedsImmutable() {
+    return ::geteuid() == 0;
+}
+
 } // namespace
+
+#else
+
+namespace {
+
+// Windows' read-only attribute stops every writer, administrators included.
+bool NeedsImmutable() {
+    return false;
+}
+
+bool SetImmutable(const QString &, bool) {
+    errno = ENOTSUP;
+    return false;
+}
+
+} // namespace
+
+#endif
 
 bool WriteWholeFile(const QString &path, const QByteArray &bytes) {
     QFile file(path);
@@ -50,7 +75,7 @@ bool TReadOnlyFile::Make(const QString &path) {
         why_ = QStringLiteral("cannot make %1 read-only").arg(path);
         return false;
     }
-    if (::geteuid() != 0)
+    if (!NeedsImmutable())
         return true;
     if (!SetImmutable(path, true)) {
         why_ = QStringLiteral("running as root, and %1 cannot be made immutable: %2")

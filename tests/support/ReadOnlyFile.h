@@ -1,6 +1,7 @@
 // Files for the tests of saving: one that cannot be written, even by root (its mode is made
 // read-only, and where the tests run as root, who may write any file whatever its mode, it is
-// also made immutable, which stops root as well), and files written and read whole.
+// also made immutable, which stops root as well; on Windows the read-only attribute stops every
+// writer), and files written and read whole.
 #pragma once
 
 #include <QByteArray>

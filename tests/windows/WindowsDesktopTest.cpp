@@ -2,6 +2,7 @@
 // the user's settings): the decimal separator of the user's regional settings, read at start-up
 // and again when the system announces a change to every window (WM_SETTINGCHANGE with "intl"), as
 // Control Panel's Region does after writing it; and the window with the fonts Qt picks there.
+#include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/TestMain.h"
@@ -20,12 +21,6 @@
 
 #include <cstring>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 namespace {
@@ -71,6 +66,7 @@ private slots:
     void otherAnnouncementsLeaveItAlone();
     void nothingIsCut_data();
     void nothingIsCut();
+    void standsWhereDesigned();
 
 private:
     std::unique_ptr<TWindowFixture> window_;
@@ -168,7 +164,10 @@ void WindowsDesktopTest::nothingIsCut() {
     QFETCH(QString, x);
     window_->Run(x);
     const QWidget *form = window_->Form();
-    const QList<QWidget *> controls = form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    // The screen reader's notification has no size and draws nothing: not a control here.
+    QList<QWidget *> controls = form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    controls.removeIf(
+        [](const QWidget *child) { return qobject_cast<const TAnnouncement *>(child); });
     QVERIFY(controls.size() >= 11);
     for (const QWidget *control : controls) {
         const QString name = control->objectName();
@@ -196,6 +195,16 @@ void WindowsDesktopTest::nothingIsCut() {
             QVERIFY2(metrics.height() <= contents.height(), qPrintable(name));
         }
     }
+}
+
+// On a screen with room for it (1280 by 1024 here) the window's frame, Windows' own with its
+// caption, stands at the designed 192,107 and the client area has the designed size.
+void WindowsDesktopTest::standsWhereDesigned() {
+    const QWidget *form = window_->Form();
+    QCOMPARE(form->frameGeometry().topLeft(), QPoint(192, 107));
+    QCOMPARE(form->size(), QSize(555, 657));
+    QVERIFY2(form->geometry().top() > form->frameGeometry().top(),
+             "no caption above the client area");
 }
 
 int main(int argc, char *argv[]) {
