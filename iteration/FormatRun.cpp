@@ -118,10 +118,18 @@ std::optional<Extended> TFormatRunOf<Number>::DifferenceLevel(int row) const {
         return std::nullopt;
     const MpfrNumber exact = numbers_.Exact(difference);
     MpfrNumber level(64);
-    const MpfrExponentRange wide(kWideEmin, kWideEmax);
+    const MpfrWideRange wide;
     mpfr_abs(level.Get(), exact.Get(), MPFR_RNDN);
     mpfr_log10(level.Get(), level.Get(), MPFR_RNDN);
     return ToExtended(level.Get());
+}
+
+template <typename Number>
+std::optional<long> TFormatRunOf<Number>::DifferenceDecade(int row) const {
+    const Number difference = P(row) - Q(row);
+    if (difference == numbers_.Whole(0))
+        return std::nullopt;
+    return DecimalDecade(numbers_.Exact(difference).Get());
 }
 
 template <typename Number>

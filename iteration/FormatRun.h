@@ -83,6 +83,9 @@ public:
     // log10 |P − Q| of a row (P − Q as DifferenceText has it), rounded to the nearest Extended
     // from the format's own value, which may lie beyond Extended's range; none where P = Q.
     virtual std::optional<Extended> DifferenceLevel(int row) const = 0;
+    // The decade of |P − Q| of a row: the largest k with 10^k ≤ |P − Q|, decided exactly; none
+    // where P = Q.
+    virtual std::optional<long> DifferenceDecade(int row) const = 0;
 
     // The root's correct digits against √X of the typed text, worked out exactly; none for a
     // negative X or when X does not fit.

@@ -29,6 +29,7 @@ public:
     std::string ErrorText(int row) const override;
     std::optional<TCorrectDigits> Digits(int row) const override;
     std::optional<Extended> DifferenceLevel(int row) const override;
+    std::optional<long> DifferenceDecade(int row) const override;
     std::optional<TCorrectDigits> RootDigits(const TTypedNumber &X) const override;
     std::optional<std::string> RootUnits() const override;
 

@@ -9,11 +9,7 @@
 
 namespace {
 
-// Every number below is exact: each result is given the bits it needs.
-class ExactRange : public MpfrExponentRange {
-public:
-    ExactRange() : MpfrExponentRange(kWideEmin, kWideEmax) {}
-};
+// Every number below is exact, each result given the bits it needs, in the wide range.
 
 MpfrNumber Copy(mpfr_srcptr value) {
     MpfrNumber copy(mpfr_get_prec(value));
@@ -137,7 +133,7 @@ MpfrNumber Position(mpfr_srcptr value, const MpfrFormat &format) {
 } // namespace
 
 TCorrectDigits CorrectDigits(mpfr_srcptr value, mpfr_srcptr root) {
-    const ExactRange range;
+    const MpfrWideRange range;
     if (mpfr_equal_p(value, root))
         return {true, 0};
     MpfrNumber error = ExactDifference(value, root);
@@ -152,7 +148,7 @@ TCorrectDigits CorrectDigits(mpfr_srcptr value, mpfr_srcptr root) {
 // |root − √X| ≤ √X · 10^−n is (1 − 10^−n)² X ≤ root² ≤ (1 + 10^−n)² X, and with X = D · 10^E,
 // times 10^2n: (10^n − 1)² D 10^E ≤ root² 10^2n ≤ (10^n + 1)² D 10^E, all of it exact.
 std::optional<TCorrectDigits> CorrectDigitsOfSquareRoot(mpfr_srcptr root, const TTypedNumber &X) {
-    const ExactRange range;
+    const MpfrWideRange range;
     if (X.IsZero())
         return TCorrectDigits{mpfr_zero_p(root) != 0, 0};
     if (X.Negative())
@@ -197,7 +193,7 @@ std::optional<TCorrectDigits> CorrectDigitsOfSquareRoot(mpfr_srcptr root, const 
 }
 
 std::string UnitsInTheLastPlace(mpfr_srcptr from, mpfr_srcptr to, const MpfrFormat &format) {
-    const ExactRange range;
+    const MpfrWideRange range;
     const MpfrNumber start = Position(from, format);
     const MpfrNumber end = Position(to, format);
     MpfrNumber steps(format.precision + 68);

@@ -50,6 +50,13 @@ private:
     mpfr_exp_t savedEmax_;
 };
 
+// The wide range for the object's life, for numbers of any format and the exact numbers made of
+// them.
+class MpfrWideRange : public MpfrExponentRange {
+public:
+    MpfrWideRange() : MpfrExponentRange(kWideEmin, kWideEmax) {}
+};
+
 // An MPFR number that owns its memory: copied with its precision, moved without copying.
 class MpfrNumber {
 public:
@@ -76,6 +83,9 @@ private:
 // result: an infinity beyond the largest, fewer bits among the subnormals, zero below them.
 // Returns the new ternary value.
 int RoundIntoFormat(mpfr_ptr number, int inexact, const MpfrFormat &format);
+
+// The decade of `value` (finite, not zero): the largest k with 10^k ≤ |value|, decided exactly.
+long DecimalDecade(mpfr_srcptr value);
 
 // The exact value of a long double (any format the compiler has), with its precision.
 MpfrNumber ExactMpfr(long double value);

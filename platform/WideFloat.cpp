@@ -5,18 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-// Inside the wide range, which no result of ours leaves, whatever range the thread was left in.
-class WideRange : public MpfrExponentRange {
-public:
-    WideRange() : MpfrExponentRange(kWideEmin, kWideEmax) {}
-};
-
-} // namespace
-
 WideFloat::WideFloat(long value, mpfr_prec_t precision) : number_(precision) {
-    const WideRange range;
+    const MpfrWideRange range;
     mpfr_set_si(number_.Get(), value, MPFR_RNDN);
 }
 
@@ -30,7 +20,7 @@ bool WideFloat::Read(const std::string &text, mpfr_prec_t precision, WideFloat &
 
 WideFloat WideFloat::Apply(Binary operation, const WideFloat &a, const WideFloat &b) {
     WideFloat result(std::max(a.Precision(), b.Precision()));
-    const WideRange range;
+    const MpfrWideRange range;
     operation(result.number_.Get(), a.number_.Get(), b.number_.Get(), MPFR_RNDN);
     return result;
 }
@@ -49,7 +39,7 @@ WideFloat operator/(const WideFloat &a, const WideFloat &b) {
 
 WideFloat operator/(const WideFloat &a, long b) {
     WideFloat result(a.Precision());
-    const WideRange range;
+    const MpfrWideRange range;
     mpfr_div_si(result.number_.Get(), a.number_.Get(), b, MPFR_RNDN);
     return result;
 }
@@ -70,7 +60,7 @@ WideFloat Abs(const WideFloat &x) {
 
 WideFloat SquareRoot(const WideFloat &x) {
     WideFloat result(x.Precision());
-    const WideRange range;
+    const MpfrWideRange range;
     mpfr_sqrt(result.number_.Get(), x.number_.Get(), MPFR_RNDN);
     return result;
 }

@@ -6,6 +6,7 @@
 #include "iteration/GeometricRoot.h"
 #include "iteration/RepeatedPair.h"
 #include "iteration/RootAccuracy.h"
+#include "platform/Mpfr.h"
 #include "platform/NumberText.h"
 #include "steps/FormatTexts.h"
 
@@ -331,6 +332,44 @@ TEST(RootAccuracy, UnitsInTheLastPlaceOfBinary32) {
     EXPECT_EQ(UnitsInTheLastPlace(Mpfr("0x0p0", 8).Get(), Mpfr("0x1p-101", 8).Get(), wide), "1");
     EXPECT_EQ(UnitsInTheLastPlace(Mpfr("0x1p-101", 8).Get(), Mpfr("0x1p-100", 8).Get(), wide),
               "128");
+}
+
+// 10^k rounded to the precision, and its neighbours: the decade is k exactly for the values at
+// or above 10^k, k - 1 below it. Whether the rounded power lies above is MPFR's own ternary value
+// from reading "1ek", not anything the decade is worked out from.
+TEST(DecimalDecade, PowersOfTenAndTheirNeighbours) {
+    for (const int precision : {24, 53, 64, 113, 256}) {
+        for (long k = -4950; k <= 4932; k += (k > -400 && k < 400) ? 1 : 37) {
+            mpfr_t power;
+            mpfr_init2(power, precision);
+            const int ternary =
+                mpfr_strtofr(power, ("1e" + std::to_string(k)).c_str(), nullptr, 10, MPFR_RNDN);
+            EXPECT_EQ(DecimalDecade(power), ternary >= 0 ? k : k - 1) << precision << " " << k;
+            mpfr_nextabove(power);
+            EXPECT_EQ(DecimalDecade(power), k) << precision << " " << k << " above";
+            mpfr_nextbelow(power);
+            mpfr_nextbelow(power);
+            EXPECT_EQ(DecimalDecade(power), k - 1) << precision << " " << k << " below";
+            mpfr_neg(power, power, MPFR_RNDN);
+            EXPECT_EQ(DecimalDecade(power), k - 1) << precision << " " << k << " negative";
+            mpfr_clear(power);
+        }
+    }
+}
+
+// binary64 for X = 2: row 0's P − Q is -1, the last row's the spacing of binary64 below 2, -2^-52.
+TEST(FormatRun, DifferenceLevelsAndDecades) {
+    const std::unique_ptr<TFormatRun> run = RunInFormat(TFormat::Binary64, Typed("2"));
+    EXPECT_EQ(run->DifferenceLevel(0), Extended(0));
+    EXPECT_EQ(run->DifferenceDecade(0), 0);
+    const int last = run->RowCount() - 1;
+    const Extended level = run->DifferenceLevel(last).value_or(0);
+    EXPECT_LT(Abs(level - (-52 * 0.301029995663981195213738894724493027L)), Extended(1e-17L));
+    EXPECT_EQ(run->DifferenceDecade(last), -16);
+    // A reference run whose last sides meet.
+    const std::unique_ptr<TFormatRun> four = RunInFormat(TFormat::Binary64, Typed("4"));
+    EXPECT_EQ(four->DifferenceLevel(four->RowCount() - 1), std::nullopt);
+    EXPECT_EQ(four->DifferenceDecade(four->RowCount() - 1), std::nullopt);
 }
 
 // ---- Texts ----
