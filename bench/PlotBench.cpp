@@ -1,8 +1,11 @@
 // The convergence plot at 8199 rows, the largest Extended's run: one paint into an offscreen
-// image at the step window's size, the same after a resize (the geometry made anew), and
-// handing the plot its rows.
+// image at the step window's size, the same after a resize (the geometry made anew), handing
+// the plot its rows, and the rows' levels alone (the decimal logarithm and the exact decades),
+// beside the logarithm taken through MPFR alone.
 #include "BenchmarkApplication.h"
 #include "iteration/GeometricRoot.h"
+#include "platform/DecimalLogarithm.h"
+#include "platform/ExtendedBits.h"
 #include "steps/ConvergencePlot.h"
 
 #include <QApplication>
@@ -62,8 +65,26 @@ void SetDifferences(benchmark::State &state) {
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 
+void Levels(benchmark::State &state) {
+    const std::vector<Extended> rows = LargestRun();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LevelsOf(rows));
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+
+void LogarithmsThroughMpfrAlone(benchmark::State &state) {
+    const std::vector<Extended> rows = LargestRun();
+    for (auto _ : state)
+        for (const Extended d : rows)
+            if (d != 0)
+                benchmark::DoNotOptimize(Log10OfPositiveByMpfr(BitsOf(Abs(d))));
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+
 } // namespace
 
+BENCHMARK(Levels)->Unit(benchmark::kMillisecond);
+BENCHMARK(LogarithmsThroughMpfrAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(Paint)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaintAfterResize)->Unit(benchmark::kMillisecond);
 BENCHMARK(SetDifferences)->Unit(benchmark::kMillisecond);

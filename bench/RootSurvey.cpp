@@ -4,7 +4,9 @@
 // one, and fails when a property of the iteration does not hold.
 //   root-survey [X per kind of draw, default 400000] [seed]
 #include "iteration/GeometricRoot.h"
+#include "platform/Decades.h"
 #include "platform/FloatingPointUnit.h"
+#include "tests/support/ExtendedDraws.h"
 
 #include <algorithm>
 #include <array>
@@ -74,19 +76,7 @@ public:
         return FromBits((bits & ~(std::uint64_t{1} << 63)) | integerBit, exponentField, negative);
     }
 
-    // 2^u with u uniform between the binary logarithms of `low` and `high`; a draw that rounds
-    // past the largest Extended is drawn again.
-    Extended LogUniform(Extended low, Extended high) {
-        std::uniform_real_distribution<long double> exponent(
-            std::log2(static_cast<long double>(low)), std::log2(static_cast<long double>(high)));
-        for (;;) {
-            const long double u = exponent(generator_);
-            const long double whole = std::floor(u);
-            const Extended x = Ldexp(std::exp2(u - whole), static_cast<int>(whole));
-            if (IsFinite(x))
-                return x;
-        }
-    }
+    Extended LogUniform(Extended low, Extended high) { return ::LogUniform(generator_, low, high); }
 
 private:
     std::mt19937_64 generator_;
@@ -95,7 +85,7 @@ private:
 // The range of X that a result is filed under: its decade below the reach of the tolerance, bands
 // of 500 decades above it.
 int RangeOf(Extended x) {
-    const int decade = static_cast<int>(Floor(Log10(x)));
+    const int decade = FloorDecade(x);
     if (x <= kReachOfTolerance)
         return decade;
     return 5 + decade / 500 * 500;

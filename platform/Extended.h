@@ -41,9 +41,9 @@ inline bool SignBit(Extended x) {
 inline Extended SquareRoot(Extended x) {
     return std::sqrt(x);
 }
-inline Extended Log10(Extended x) {
-    return std::log10(x);
-}
+// Correctly rounded and computed without the unit's logarithm instruction, whose last bit
+// differs between processor makers: the same bits on every machine and as the soft type's.
+Extended Log10(Extended x);
 inline Extended Floor(Extended x) {
     return std::floor(x);
 }

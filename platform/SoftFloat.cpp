@@ -1,5 +1,6 @@
 #include "SoftFloat.h"
 
+#include "DecimalLogarithm.h"
 #include "Mpfr.h"
 #include "MpfrText.h"
 #include "SoftFloatMpfr.h"
@@ -259,11 +260,18 @@ template <typename Format> SoftFloat<Format> SquareRoot(SoftFloat<Format> x) {
     return Arithmetic(mpfr_sqrt, x);
 }
 
-// log10 of zero is minus infinity, reached as a division by zero is.
+// log10 of zero is minus infinity, reached as a division by zero is; the x87's of a positive
+// finite value as the native type's, from the same bits.
 template <typename Format> SoftFloat<Format> Log10(SoftFloat<Format> x) {
     if (x.IsZero()) {
         faults |= kSoftZeroDivide;
         return -std::numeric_limits<SoftFloat<Format>>::infinity();
+    }
+    if constexpr (std::is_same_v<Format, X87Format>) {
+        if (!x.IsNan() && !x.Negative() && !x.IsInfinite()) {
+            const TX87Bits logarithm = Log10OfPositive({x.SignExponent(), x.Significand()});
+            return SoftFloat<Format>::FromBits(logarithm.signExponent, logarithm.significand);
+        }
     }
     return Arithmetic(mpfr_log10, x);
 }

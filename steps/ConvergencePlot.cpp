@@ -58,7 +58,7 @@ QString ShortNumber(Extended value) {
 }
 
 // How large the texts of a plot of `levels`, whose last row is `lastRow`, are in `font`.
-TPlotTextSizes TextSizes(const std::vector<Extended> &levels, int lastRow, const QFont &font) {
+TPlotTextSizes TextSizes(const std::vector<TLevel> &levels, int lastRow, const QFont &font) {
     const QFontMetrics metrics(font);
     const QFontMetrics small(SuperscriptFont(font));
     const TDecadeRange range = DecadeRangeOf(levels);
@@ -71,7 +71,7 @@ TPlotTextSizes TextSizes(const std::vector<Extended> &levels, int lastRow, const
 
 // The plot of `levels` in `area`, its labels in `font` far enough apart. `firstRow` is the number
 // of the first level's row, which the step labels show.
-TPlotGeometry LabelledPlot(const std::vector<Extended> &levels, int firstRow, TPlotRect area,
+TPlotGeometry LabelledPlot(const std::vector<TLevel> &levels, int firstRow, TPlotRect area,
                            const QFont &font) {
     const QFontMetrics metrics(font);
     const int decadeGap = metrics.height() + metrics.height() / 3;
@@ -299,7 +299,7 @@ TConvergencePlot::TConvergencePlot(QWidget *parent) : QWidget(parent) {
 
 void TConvergencePlot::SetDifferences(std::vector<Extended> pMinusQ) {
     pMinusQ_ = std::move(pMinusQ);
-    levels_ = Log10Magnitudes(pMinusQ_);
+    levels_ = LevelsOf(pMinusQ_);
     if (selectedRow_ >= static_cast<int>(pMinusQ_.size()))
         selectedRow_ = -1;
     layout_.reset();
@@ -359,7 +359,7 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
     if (firstRow < 0)
         return layout;
     const TPlotRect frame = ::MagnifierFrame(layout.plot.Area());
-    const std::vector<Extended> levels(levels_.begin() + firstRow, levels_.end());
+    const std::vector<TLevel> levels(levels_.begin() + firstRow, levels_.end());
     const QFont small = MagnifierFont(font());
     const TPlotRect inner = MagnifiedPlotArea(frame, TextSizes(levels, lastRow, small));
     // Too small to read is worse than none.

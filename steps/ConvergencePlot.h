@@ -70,7 +70,7 @@ private:
     void UpdateDescription();
 
     std::vector<Extended> pMinusQ_;
-    std::vector<Extended> levels_;
+    std::vector<TLevel> levels_;
     int selectedRow_ = -1;
     // Made for one size and font; a hidden widget gets no resize event, so both are compared.
     mutable std::optional<TLayout> layout_;

@@ -1,5 +1,7 @@
 #include "PlotGeometry.h"
 
+#include "platform/Decades.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,29 +16,35 @@ long long FloorDiv(long long a, long long b) {
 
 } // namespace
 
-std::vector<Extended> Log10Magnitudes(const std::vector<Extended> &pMinusQ) {
-    std::vector<Extended> levels;
+std::vector<TLevel> LevelsOf(const std::vector<Extended> &pMinusQ) {
+    std::vector<TLevel> levels;
     levels.reserve(pMinusQ.size());
-    for (const Extended d : pMinusQ)
-        levels.push_back(d == 0 ? -std::numeric_limits<Extended>::infinity() : Log10(Abs(d)));
+    for (const Extended d : pMinusQ) {
+        if (d == 0)
+            levels.emplace_back();
+        else {
+            const TDecades decades = DecadesOf(d);
+            levels.push_back({decades.log10, decades.floor, decades.ceil});
+        }
+    }
     return levels;
 }
 
-TDecadeRange DecadeRangeOf(const std::vector<Extended> &levels) {
-    Extended lowest = std::numeric_limits<Extended>::infinity();
-    Extended highest = -lowest;
+TDecadeRange DecadeRangeOf(const std::vector<TLevel> &levels) {
+    int bottom = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::min();
     TDecadeRange range;
-    for (const Extended level : levels) {
-        if (IsFinite(level)) {
-            lowest = std::min(lowest, level);
-            highest = std::max(highest, level);
+    for (const TLevel &level : levels) {
+        if (IsFinite(level.log10)) {
+            bottom = std::min(bottom, level.floorDecade);
+            top = std::max(top, level.ceilDecade);
         } else {
             range.hasZero = true;
         }
     }
-    if (lowest <= highest) {
-        range.bottom = static_cast<int>(Floor(lowest));
-        range.top = static_cast<int>(Ceil(highest));
+    if (bottom <= top) {
+        range.bottom = bottom;
+        range.top = top;
         // A single whole decade would be both ends of the axis; give it room on either side.
         if (range.top == range.bottom) {
             --range.bottom;
@@ -58,7 +66,7 @@ long long NiceTickStep(double pixelsPerUnit, int minGap) {
     return kLargest;
 }
 
-TPlotGeometry::TPlotGeometry(const std::vector<Extended> &levels, TPlotRect area, int minDecadeGap,
+TPlotGeometry::TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
                              int minStepGap)
     : levels_(levels), area_(area) {
     area_.width = std::max(area_.width, 1);

@@ -5,21 +5,30 @@
 #include "platform/Extended.h"
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
-// log10 |d| of each difference, in Extended; a difference of 0 gives minus infinity, which the
-// plot stands on its floor.
-std::vector<Extended> Log10Magnitudes(const std::vector<Extended> &pMinusQ);
+// A row's |P − Q| as the plot places it: log10 |d|, and the whole decades around |d|, which an
+// exact comparison settles where the rounded logarithm could not: 10^floorDecade ≤ |d| ≤
+// 10^ceilDecade. A difference of 0 has no decades and a level of minus infinity, which the plot
+// stands on its floor.
+struct TLevel {
+    Extended log10 = -std::numeric_limits<Extended>::infinity();
+    int floorDecade = 0;
+    int ceilDecade = 0;
+};
 
-// The whole decades that the finite levels span: from the one at or below the lowest to the one
-// at or above the highest, with a decade of room on either side of a single whole decade; 0 to 1
-// when no level is finite. And whether some level is not finite: a row that is 0.
+std::vector<TLevel> LevelsOf(const std::vector<Extended> &pMinusQ);
+
+// The whole decades that the differences other than 0 span: from the one at or below the lowest
+// to the one at or above the highest, with a decade of room on either side of a single whole
+// decade; 0 to 1 when every difference is 0. And whether some row is 0.
 struct TDecadeRange {
     int bottom = 0;
     int top = 1;
     bool hasZero = false;
 };
-TDecadeRange DecadeRangeOf(const std::vector<Extended> &levels);
+TDecadeRange DecadeRangeOf(const std::vector<TLevel> &levels);
 
 // A rectangle of pixels: its left column, top line, width and height.
 struct TPlotRect {
@@ -57,14 +66,14 @@ struct TPlotColumn {
     double yBottom = 0; // the lowest point: the largest y
 };
 
-// The plot of the levels (log10 |P − Q|, row 0 first) laid into `area`. Decades run from the
+// The plot of the levels (of |P − Q|, row 0 first) laid into `area`. Decades run from the
 // whole decade at or below the lowest level to the one at or above the highest; rows that are 0
 // stand on a floor line at the bottom of the area, one tick gap under the lowest decade. The
 // ticks keep at least `minDecadeGap` pixels between decade labels and `minStepGap` pixels between
 // step labels.
 class TPlotGeometry {
 public:
-    TPlotGeometry(const std::vector<Extended> &levels, TPlotRect area, int minDecadeGap,
+    TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
                   int minStepGap);
 
     TPlotRect Area() const { return area_; }
@@ -88,7 +97,7 @@ public:
 
     // The y of a level (minus infinity: the floor) and of a row.
     double YOfLevel(Extended level) const;
-    double YOfRow(int row) const { return YOfLevel(levels_[static_cast<std::size_t>(row)]); }
+    double YOfRow(int row) const { return YOfLevel(levels_[static_cast<std::size_t>(row)].log10); }
 
     // The pixel column a row lands on, and the row nearest to a pixel column (columns outside the
     // area count as its edges); -1 when there are no rows.
@@ -99,7 +108,7 @@ public:
     const std::vector<TPlotColumn> &Columns() const { return columns_; }
 
 private:
-    std::vector<Extended> levels_;
+    std::vector<TLevel> levels_;
     TPlotRect area_;
     int topDecade_ = 1;
     int bottomDecade_ = 0;

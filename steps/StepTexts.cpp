@@ -1,5 +1,6 @@
 #include "StepTexts.h"
 
+#include "platform/Decades.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -63,15 +64,6 @@ int LengthBound(Extended value) {
     return bound;
 }
 
-// 10^n, exact in Extended up to 10^27; a side other than the root is never right to more than
-// about 20 digits.
-Extended PowerOfTen(int n) {
-    Extended power = 1;
-    for (int i = 0; i < n; ++i)
-        power *= 10;
-    return power;
-}
-
 } // namespace
 
 // The values are written in the order of their bounds, largest first, until the longest written
@@ -102,16 +94,17 @@ int LongestShortestText(const std::vector<Extended> &values) {
 
 // The difference of the logarithms gives the count without leaving the range, however large or
 // small the root; it can land a hair on the wrong side of a whole number, so the count is then
-// settled by comparing |p - root| · 10^n with the root itself.
+// settled by comparing |p - root| · 10^n with the root itself, exactly. A side other than the
+// root is never right to more than about 20 digits; 24 bounds the count.
 int CorrectDigits(Extended p, Extended root) {
     const Extended error = Abs(p - root);
     if (!(error < root))
         return 0;
     const Extended estimate = Floor(Log10(root) - Log10(error));
     int digits = static_cast<int>(std::clamp<Extended>(estimate, 0, 24));
-    while (digits > 0 && error * PowerOfTen(digits) > root)
+    while (digits > 0 && TimesPowerOfTenExceeds(error, digits, root))
         --digits;
-    while (digits < 24 && !(error * PowerOfTen(digits + 1) > root))
+    while (digits < 24 && !TimesPowerOfTenExceeds(error, digits + 1, root))
         ++digits;
     return digits;
 }

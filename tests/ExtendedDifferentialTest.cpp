@@ -348,25 +348,17 @@ TEST(ExtendedDifferentialUnary, ComparisonsAndIntegers) {
     }
 }
 
-// glibc's log10l is within an ulp, MPFR's correctly rounded: they may differ in the last place,
-// which no pixel of the plot and no digit of the step table can show.
-TEST(ExtendedDifferentialUnary, Log10WithinOneUnitInTheLastPlace) {
+// Both types take the logarithm from the same bits, never from the unit's own instruction, whose
+// last bit differs between processor makers: the plot's points and the step table's digits are
+// the same on every machine. Faults too: zero, negatives, infinities and NaNs.
+TEST(ExtendedDifferentialUnary, Log10IsIdentical) {
     Draws draws(3);
-    Comparison logarithms("log10 within an ulp");
+    Comparison logarithms("log10");
     for (long long i = 0, n = PairCount(); i < n; ++i) {
-        Bits a = draws.Any();
-        a.signExponent &= 0x7FFF;
-        const long double unit = std::log10(Native(a));
-        const SoftExtended soft = Log10(Soft(a));
-        const bool same = BitsOf(unit) == BitsOf(soft);
-        const bool near =
-            !same && std::isfinite(unit) && IsFinite(soft) &&
-            (BitsOf(std::nextafter(unit, 0.0L)) == BitsOf(soft) ||
-             BitsOf(std::nextafter(unit, std::copysign(std::numeric_limits<long double>::infinity(),
-                                                       unit))) == BitsOf(soft));
-        logarithms.Check(same || near || (std::isnan(unit) && IsNan(soft)), [&] {
-            return Hex(a) + ": " + Hex(BitsOf(unit)) + " " + Hex(BitsOf(soft));
-        });
+        const Bits a = draws.Any();
+        const Outcome unit = OnTheUnit([&] { return Log10(Native(a)); });
+        const Outcome soft = InSoftware([&] { return Log10(Soft(a)); });
+        logarithms.Check(unit, soft, [&] { return Hex(a); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RegionalSettings.h"
+#include "tests/support/ExtendedDraws.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
@@ -136,13 +137,7 @@ private:
         return text;
     }
 
-    Extended LogUniform(Extended low, Extended high) {
-        const long double u = std::uniform_real_distribution<long double>(
-            std::log2(static_cast<long double>(low)),
-            std::log2(static_cast<long double>(high)))(generator_);
-        const Extended x = std::exp2(u - std::floor(u));
-        return Ldexp(x, static_cast<int>(std::floor(u)));
-    }
+    Extended LogUniform(Extended low, Extended high) { return ::LogUniform(generator_, low, high); }
 
     // Any finite Extended, subnormals included, of either sign.
     Extended BitPattern() {

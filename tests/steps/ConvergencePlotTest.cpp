@@ -266,15 +266,18 @@ void ConvergencePlotTest::labelsItPaints_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("decades down to 10^-2 with a real minus sign")
-        << std::vector<Extended>{1, 0.1L, 0.01L} << 0 << false << QStringList({"−2", "−1", "0"})
-        << QString() << QStringList({"0", "1", "2"}) << QString();
+    // 0.01 read into Extended lies a hair below 10^-2, so the axis reaches 10^-3.
+    QTest::newRow("decades down to 10^-3 with a real minus sign")
+        << std::vector<Extended>{1, 0.1L, 0.01L} << 0 << false
+        << QStringList({"−3", "−2", "−1", "0"}) << QString() << QStringList({"0", "1", "2"})
+        << QString();
     QTest::newRow("a row that is 0 stands on the floor labelled 0")
         << std::vector<Extended>{1, 0.1L, 0} << 0 << false << QStringList({"−1", "0"})
         << QStringLiteral("0") << QStringList({"0", "1", "2"}) << QString();
+    // 1e300 read into Extended lies a hair above 10^300, so the axis reaches 10^301.
     QTest::newRow("exponents in the hundreds, P - Q negative")
-        << std::vector<Extended>{-1e300L, -1e299L} << 0 << false << QStringList({"299", "300"})
-        << QString() << QStringList({"0", "1"}) << QString();
+        << std::vector<Extended>{-1e300L, -1e299L} << 0 << false
+        << QStringList({"299", "300", "301"}) << QString() << QStringList({"0", "1"}) << QString();
     QTest::newRow("magnified rows numbered from their first row")
         << std::vector<Extended>{1e-3L, 1e-6L, 1e-12L} << 8196 << true
         << QStringList({"−12", "−11", "−10", "−9", "−8", "−7", "−6", "−5", "−4", "−3"}) << QString()
@@ -295,7 +298,7 @@ void ConvergencePlotTest::labelsItPaints() {
     QFETCH(QStringList, steps);
     QFETCH(QString, caption);
 
-    const TPlotGeometry plot(Log10Magnitudes(differences), TPlotRect{40, 10, 800, 1200}, 10, 40);
+    const TPlotGeometry plot(LevelsOf(differences), TPlotRect{40, 10, 800, 1200}, 10, 40);
     const TPlotLabels labels = PlotLabels(plot, firstRow, magnified);
     if (!exponents.isEmpty()) {
         QStringList sorted = labels.exponents;

@@ -2,6 +2,7 @@
 // and huge ranges, 0 on the floor, the per-column envelope at 8199 rows against a row-by-row
 // walk, and which row a pixel column picks.
 #include "steps/PlotGeometry.h"
+#include "platform/NumberText.h"
 #include "tests/steps/IterationDifferences.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ class LevelTest : public testing::TestWithParam<TLevelCase> {};
 
 TEST_P(LevelTest, IsLog10OfTheMagnitude) {
     const TLevelCase &c = GetParam();
-    const Extended level = Log10Magnitudes({c.difference}).front();
+    const Extended level = LevelsOf({c.difference}).front().log10;
     if (IsInfinite(c.level))
         EXPECT_EQ(level, c.level);
     else
@@ -98,7 +99,7 @@ constexpr int kMinDecadeGap = 20;
 TEST_P(DecadeAxisTest, SpansTheRangeWithLabelsThatDoNotOverlap) {
     const TAxisCase &c = GetParam();
     const TPlotRect area{50, 10, 500, c.height};
-    const TPlotGeometry plot(Log10Magnitudes(c.differences), area, kMinDecadeGap, 40);
+    const TPlotGeometry plot(LevelsOf(c.differences), area, kMinDecadeGap, 40);
     EXPECT_EQ(plot.BottomDecade(), c.bottomDecade);
     EXPECT_EQ(plot.TopDecade(), c.topDecade);
     EXPECT_EQ(plot.DecadeStep(), c.step);
@@ -178,7 +179,9 @@ std::vector<Extended> RaggedDifferences(int rows) {
     for (int row = 0; row < rows; ++row) {
         state = state * 1103515245u + 12345u;
         const int decade = static_cast<int>((state >> 8) % 200) - 100;
-        differences.push_back(row % 97 == 13 ? 0.0L : std::pow(10.0L, decade) * (row % 2 ? -1 : 1));
+        Extended power = 0;
+        TryStrToFloat("1e" + std::to_string(decade), power, ".");
+        differences.push_back(row % 97 == 13 ? 0.0L : power * (row % 2 ? -1 : 1));
     }
     return differences;
 }
@@ -196,7 +199,7 @@ protected:
 
 TEST_P(PlotMappingTest, EnvelopeHoldsEveryRowOfItsColumn) {
     const TMappingCase &c = GetParam();
-    const TPlotGeometry plot(Log10Magnitudes(c.differences), Area(c.width), 20, 40);
+    const TPlotGeometry plot(LevelsOf(c.differences), Area(c.width), 20, 40);
 
     // Row by row: which rows land on each pixel column, their extremes, their order.
     struct TBrute {
@@ -240,7 +243,7 @@ TEST_P(PlotMappingTest, EnvelopeHoldsEveryRowOfItsColumn) {
 TEST_P(PlotMappingTest, RowsAndPixelColumnsMapBothWays) {
     const TMappingCase &c = GetParam();
     const TPlotRect area = Area(c.width);
-    const TPlotGeometry plot(Log10Magnitudes(c.differences), area, 20, 40);
+    const TPlotGeometry plot(LevelsOf(c.differences), area, 20, 40);
     const int lastRow = plot.RowCount() - 1;
     const int right = area.left + area.width - 1;
 
@@ -274,7 +277,7 @@ TEST_P(PlotMappingTest, RowsAndPixelColumnsMapBothWays) {
 TEST_P(PlotMappingTest, StepLabelsKeepTheirGap) {
     const TMappingCase &c = GetParam();
     constexpr int kMinStepGap = 40;
-    const TPlotGeometry plot(Log10Magnitudes(c.differences), Area(c.width), 20, kMinStepGap);
+    const TPlotGeometry plot(LevelsOf(c.differences), Area(c.width), 20, kMinStepGap);
     const std::vector<TStepTick> &ticks = plot.StepTicks();
     ASSERT_FALSE(ticks.empty());
     EXPECT_EQ(ticks.front().step, 0);
@@ -313,7 +316,7 @@ TEST(PlotGeometryTest, NoRowsPicksNoRow) {
 TEST(PlotGeometryTest, TheLargestExtendedShowsItsHalvingAndItsQuadraticFinish) {
     const std::vector<Extended> differences = IterationDifferences(kLargestExtended);
     ASSERT_EQ(differences.size(), 8199u);
-    const std::vector<Extended> levels = Log10Magnitudes(differences);
+    const std::vector<TLevel> levels = LevelsOf(differences);
     const TPlotGeometry plot(levels, {0, 0, 600, 301}, 20, 40);
     // Halving: each step takes log10(2) of a decade off, so the first 8000 steps fall along a
     // straight line from the top to about half the top's decades.
@@ -326,7 +329,7 @@ TEST(PlotGeometryTest, TheLargestExtendedShowsItsHalvingAndItsQuadraticFinish) {
     // ten halvings do.
     const int first = MagnifiedFirstRow(plot);
     ASSERT_EQ(first, 8198 - (kMagnifiedRows - 1));
-    const std::vector<Extended> tail(levels.begin() + first, levels.end());
+    const std::vector<TLevel> tail(levels.begin() + first, levels.end());
     const TPlotGeometry magnified(tail, {20, 200, 220, 100}, 20, 40);
     const double halving = magnified.YOfRow(1) - magnified.YOfRow(0);
     double steepest = 0;
@@ -349,7 +352,7 @@ TEST_P(MagnifierTest, MagnifiesCrowdedLastRowsWhereTheLineNeverGoes) {
     const TMagnifierCase &c = GetParam();
     const std::vector<Extended> differences = IterationDifferences(c.x);
     const TPlotRect area{60, 20, c.width, 240};
-    const TPlotGeometry plot(Log10Magnitudes(differences), area, 20, 40);
+    const TPlotGeometry plot(LevelsOf(differences), area, 20, 40);
     const int first = MagnifiedFirstRow(plot);
     ASSERT_EQ(first >= 0, c.magnified) << differences.size() << " rows";
     if (!c.magnified)

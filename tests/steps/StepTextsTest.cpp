@@ -89,6 +89,24 @@ INSTANTIATE_TEST_SUITE_P(
                     TDigitsCase{"PZeroWithARootIsZero", 0.0L, 3.0L, "0"}),
     [](const testing::TestParamInfo<TDigitsCase> &info) { return info.param.what; });
 
+// With P one away from the root, the count is the root's own decade: n digits for a root from
+// 10^n up, n - 1 for the root one unit below 10^n, where |P - root| · 10^n first exceeds it. Every
+// root here is a whole number below 2^64, so P = root ± 1 and the error 1 are exact.
+TEST(CorrectDigitsText, AtEachPowerOfTenAndOneUnitEitherSide) {
+    Extended power = 1;
+    for (int n = 1; n <= 19; ++n) {
+        power *= 10;
+        const Extended below = NextAfter(power, Extended(0));
+        const Extended above = NextAfter(power, power * 2);
+        for (const Extended p : {below + 1, below - 1})
+            EXPECT_EQ(CorrectDigitsText(p, below), std::to_string(n - 1))
+                << "10^" << n << " less a unit";
+        for (const Extended root : {power, above})
+            for (const Extended p : {root + 1, root - 1})
+                EXPECT_EQ(CorrectDigitsText(p, root), std::to_string(n)) << "root " << root;
+    }
+}
+
 // The digits column of whole runs against counts made with exact fractions of the rows' P and
 // the library's root: every row where the run is short, the first and last rows where it is long.
 struct TRunDigitsCase {
