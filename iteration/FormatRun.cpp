@@ -35,6 +35,8 @@ template <typename Number> void TFormatRunOf<Number>::Iterate(const Number &tole
     const std::size_t likelyRows = static_cast<std::size_t>(binaryExponent / 2 + 64);
     p_.reserve(likelyRows);
     q_.reserve(likelyRows);
+    // Every operation of the run is in the format's range: held here, it is set once.
+    const MpfrExponentRange range(numbers_.Mpfr());
     TSides<Number> sides(*x_, tolerance, numbers_.Whole(1));
     p_.push_back(sides.P());
     q_.push_back(sides.Q());

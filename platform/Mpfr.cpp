@@ -3,19 +3,22 @@
 #include <cfloat>
 #include <cstring>
 
+// Nothing is set where the range is already the one asked for, as it is for every operation of
+// a run that holds its format's range.
 MpfrExponentRange::MpfrExponentRange(mpfr_exp_t emin, mpfr_exp_t emax)
-    : savedEmin_(mpfr_get_emin()), savedEmax_(mpfr_get_emax()) {
-    if (emin != savedEmin_)
+    : savedEmin_(mpfr_get_emin()), savedEmax_(mpfr_get_emax()),
+      changed_(emin != savedEmin_ || emax != savedEmax_) {
+    if (changed_) {
         mpfr_set_emin(emin);
-    if (emax != savedEmax_)
         mpfr_set_emax(emax);
+    }
 }
 
 MpfrExponentRange::~MpfrExponentRange() {
-    if (mpfr_get_emin() != savedEmin_)
+    if (changed_) {
         mpfr_set_emin(savedEmin_);
-    if (mpfr_get_emax() != savedEmax_)
         mpfr_set_emax(savedEmax_);
+    }
 }
 
 MpfrNumber::MpfrNumber(mpfr_prec_t precision) {

@@ -48,6 +48,7 @@ public:
 private:
     mpfr_exp_t savedEmin_;
     mpfr_exp_t savedEmax_;
+    bool changed_;
 };
 
 // The wide range for the object's life, for numbers of any format and the exact numbers made of

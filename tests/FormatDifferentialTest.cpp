@@ -205,36 +205,31 @@ template <typename T> class XDraws {
 public:
     explicit XDraws(std::uint64_t seed) : generator_(seed) {}
 
+    // One X in ten comes from anywhere in the range, which makes runs of up to 8200 replacements
+    // in the widest formats; the rest make short runs, where the endings change most.
     std::string Next() {
-        switch (Uniform(0, 19)) {
-        case 0:
-        case 1:
-        case 2:
+        const int kind = Uniform(0, 99);
+        if (kind < 3)
             return Written(BitPattern());
-        case 3:
-        case 4:
+        if (kind < 5)
             return Written(LogUniform(H::kLowestExponent, H::kHighestExponent));
-        case 5:
-        case 6:
-        case 7:
-            return Written(LogUniform(-57, 20));
-        case 8:
-            return Written(NearOne());
-        case 9:
-        case 10:
-            return Written(ExactSquare());
-        case 11:
+        if (kind < 8)
+            return RandomDecimal(H::kMaxExponent10 + 40);
+        if (kind < 9)
             return Written(Neighbour(H::kLargest));
-        case 12:
+        if (kind < 10)
             return Beyond();
-        case 13:
-        case 14:
+        if (kind < 35)
+            return Written(LogUniform(-57, 20));
+        if (kind < 45)
+            return Written(NearOne());
+        if (kind < 60)
+            return Written(ExactSquare());
+        if (kind < 75)
             return Written(Neighbour(SpacingPassesTolerance()));
-        case 15:
+        if (kind < 80)
             return Written(Neighbour(H::Read("1e-17")));
-        default:
-            return RandomDecimal();
-        }
+        return RandomDecimal(25);
     }
 
 private:
@@ -328,7 +323,8 @@ private:
         return text;
     }
 
-    std::string RandomDecimal() {
+    // Up to 40 digits, the decimal point anywhere among them, an exponent from -range to range.
+    std::string RandomDecimal(int range) {
         std::string digits;
         for (int count = Uniform(1, 40); count > 0; --count)
             digits += static_cast<char>('0' + Uniform(0, 9));
@@ -336,7 +332,6 @@ private:
         digits.insert(static_cast<std::size_t>(point), 1, '.');
         if (digits == ".")
             digits = "0";
-        const int range = H::kMaxExponent10 + 40;
         return digits + "e" + std::to_string(Uniform(-range, range));
     }
 
