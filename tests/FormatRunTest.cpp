@@ -25,16 +25,18 @@ TTypedNumber Typed(const std::string &text, const std::string &separator = ".") 
     return X.value_or(*TTypedNumber::Read("0", "."));
 }
 
-// A format's value written in hexadecimal, read with MPFR alone at the format's precision.
-bool SameValue(const std::string &decimal, const std::string &hexadecimal, int precision) {
-    mpfr_t a;
-    mpfr_t b;
-    mpfr_inits2(precision, a, b, static_cast<mpfr_ptr>(nullptr));
-    mpfr_strtofr(a, decimal.c_str(), nullptr, 10, MPFR_RNDN);
-    mpfr_strtofr(b, hexadecimal.c_str(), nullptr, 16, MPFR_RNDN);
-    const bool same = mpfr_equal_p(a, b) != 0;
-    mpfr_clears(a, b, static_cast<mpfr_ptr>(nullptr));
-    return same;
+// A value written in hexadecimal, read with MPFR alone at `precision` bits.
+MpfrNumber Hexadecimal(const char *text, int precision) {
+    MpfrNumber number(precision);
+    mpfr_strtofr(number.Get(), text, nullptr, 16, MPFR_RNDN);
+    return number;
+}
+
+// A decimal text and a hexadecimal one read at the format's precision: the same value.
+bool SameValue(const std::string &decimal, const char *hexadecimal, int precision) {
+    MpfrNumber read(precision);
+    mpfr_strtofr(read.Get(), decimal.c_str(), nullptr, 10, MPFR_RNDN);
+    return mpfr_equal_p(read.Get(), Hexadecimal(hexadecimal, precision).Get()) != 0;
 }
 
 struct TKnownRun {
@@ -265,31 +267,18 @@ TEST(RepeatedPair, FindsAPairThatComesBackAndNothingElse) {
 
 // ---- Digits and units ----
 
-class Mpfr {
-public:
-    Mpfr(const char *hexadecimal, int precision) {
-        mpfr_init2(number_, precision);
-        mpfr_strtofr(number_, hexadecimal, nullptr, 16, MPFR_RNDN);
-    }
-    ~Mpfr() { mpfr_clear(number_); }
-    Mpfr(const Mpfr &) = delete;
-    Mpfr &operator=(const Mpfr &) = delete;
-    mpfr_srcptr Get() const { return number_; }
-
-private:
-    mpfr_t number_;
-};
-
 // Around 1000 against 1001 the error is 1 and 10^3 · 1 is exactly 1000: the comparison decides.
 TEST(RootAccuracy, CorrectDigitsAtAPowerOfTenExactly) {
-    const Mpfr root("0x3e8", 64);
-    EXPECT_EQ(CorrectDigits(Mpfr("0x3e9", 64).Get(), root.Get()), (TCorrectDigits{false, 3}));
-    EXPECT_EQ(CorrectDigits(Mpfr("0x3e9.0000000001", 64).Get(), root.Get()),
+    const MpfrNumber root = Hexadecimal("0x3e8", 64);
+    EXPECT_EQ(CorrectDigits(Hexadecimal("0x3e9", 64).Get(), root.Get()),
+              (TCorrectDigits{false, 3}));
+    EXPECT_EQ(CorrectDigits(Hexadecimal("0x3e9.0000000001", 64).Get(), root.Get()),
               (TCorrectDigits{false, 2}));
-    EXPECT_EQ(CorrectDigits(Mpfr("0x3e8.ffffffffff", 64).Get(), root.Get()),
+    EXPECT_EQ(CorrectDigits(Hexadecimal("0x3e8.ffffffffff", 64).Get(), root.Get()),
               (TCorrectDigits{false, 3}));
     EXPECT_EQ(CorrectDigits(root.Get(), root.Get()), (TCorrectDigits{true, 0}));
-    EXPECT_EQ(CorrectDigits(Mpfr("0xbb9", 64).Get(), root.Get()), (TCorrectDigits{false, 0}));
+    EXPECT_EQ(CorrectDigits(Hexadecimal("0xbb9", 64).Get(), root.Get()),
+              (TCorrectDigits{false, 0}));
 }
 
 // √6.25 = 2.5, and 2.75 lies exactly a tenth of it away: one digit; a hair further, none; a hair
@@ -297,29 +286,30 @@ TEST(RootAccuracy, CorrectDigitsAtAPowerOfTenExactly) {
 TEST(RootAccuracy, CorrectDigitsOfTheTypedRoot) {
     const TTypedNumber X = Typed("6.25");
     const auto digits = [&](const char *root) {
-        return CorrectDigitsOfSquareRoot(Mpfr(root, 80).Get(), X);
+        return CorrectDigitsOfSquareRoot(Hexadecimal(root, 80).Get(), X);
     };
     EXPECT_EQ(digits("0x2.c"), (TCorrectDigits{false, 1}));
     EXPECT_EQ(digits("0x2.c0000001"), (TCorrectDigits{false, 0}));
     EXPECT_EQ(digits("0x2.bfffffff"), (TCorrectDigits{false, 1}));
     EXPECT_EQ(digits("0x2.8"), (TCorrectDigits{true, 0}));
     EXPECT_EQ(digits("0x2.80000001"), (TCorrectDigits{false, 10}));
-    EXPECT_EQ(CorrectDigitsOfSquareRoot(Mpfr("0x2", 8).Get(), Typed("-4")), std::nullopt);
-    EXPECT_EQ(CorrectDigitsOfSquareRoot(Mpfr("0x0", 8).Get(), Typed("0")),
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x2", 8).Get(), Typed("-4")), std::nullopt);
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x0", 8).Get(), Typed("0")),
               (TCorrectDigits{true, 0}));
-    EXPECT_EQ(CorrectDigitsOfSquareRoot(Mpfr("0x0", 8).Get(), Typed("1e-20")),
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x0", 8).Get(), Typed("1e-20")),
               (TCorrectDigits{false, 0}));
     // Exact squares typed with trailing zeros and with a negative exponent.
-    EXPECT_EQ(CorrectDigitsOfSquareRoot(Mpfr("0x1p+0", 8).Get(), Typed("1.0000")),
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x1p+0", 8).Get(), Typed("1.0000")),
               (TCorrectDigits{true, 0}));
-    EXPECT_EQ(CorrectDigitsOfSquareRoot(Mpfr("0x1.8p+0", 8).Get(), Typed("225e-2")),
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x1.8p+0", 8).Get(), Typed("225e-2")),
               (TCorrectDigits{true, 0}));
 }
 
 TEST(RootAccuracy, UnitsInTheLastPlaceOfBinary32) {
     const MpfrFormat binary32 = MpfrFormat::Ieee(24, 8);
     const auto units = [&](const char *from, const char *to) {
-        return UnitsInTheLastPlace(Mpfr(from, 24).Get(), Mpfr(to, 24).Get(), binary32);
+        return UnitsInTheLastPlace(Hexadecimal(from, 24).Get(), Hexadecimal(to, 24).Get(),
+                                   binary32);
     };
     EXPECT_EQ(units("0x1p0", "0x1.000002p0"), "1");
     EXPECT_EQ(units("0x1p0", "0x1.fffffep-1"), "-1"); // half the spacing below a power of two
@@ -329,8 +319,11 @@ TEST(RootAccuracy, UnitsInTheLastPlaceOfBinary32) {
     EXPECT_EQ(units("-0x1p-149", "0x1p-149"), "2");
     EXPECT_EQ(units("0x1.fffffep127", "0x1.fffffep127"), "0");
     const MpfrFormat wide = {8, -100, 100, false};
-    EXPECT_EQ(UnitsInTheLastPlace(Mpfr("0x0p0", 8).Get(), Mpfr("0x1p-101", 8).Get(), wide), "1");
-    EXPECT_EQ(UnitsInTheLastPlace(Mpfr("0x1p-101", 8).Get(), Mpfr("0x1p-100", 8).Get(), wide),
+    EXPECT_EQ(
+        UnitsInTheLastPlace(Hexadecimal("0x0p0", 8).Get(), Hexadecimal("0x1p-101", 8).Get(), wide),
+        "1");
+    EXPECT_EQ(UnitsInTheLastPlace(Hexadecimal("0x1p-101", 8).Get(),
+                                  Hexadecimal("0x1p-100", 8).Get(), wide),
               "128");
 }
 
@@ -340,8 +333,8 @@ TEST(RootAccuracy, UnitsInTheLastPlaceOfBinary32) {
 TEST(DecimalDecade, PowersOfTenAndTheirNeighbours) {
     for (const int precision : {24, 53, 64, 113, 256}) {
         for (long k = -4950; k <= 4932; k += (k > -400 && k < 400) ? 1 : 37) {
-            mpfr_t power;
-            mpfr_init2(power, precision);
+            MpfrNumber number(precision);
+            const mpfr_ptr power = number.Get();
             const int ternary =
                 mpfr_strtofr(power, ("1e" + std::to_string(k)).c_str(), nullptr, 10, MPFR_RNDN);
             EXPECT_EQ(DecimalDecade(power), ternary >= 0 ? k : k - 1) << precision << " " << k;
@@ -352,7 +345,6 @@ TEST(DecimalDecade, PowersOfTenAndTheirNeighbours) {
             EXPECT_EQ(DecimalDecade(power), k - 1) << precision << " " << k << " below";
             mpfr_neg(power, power, MPFR_RNDN);
             EXPECT_EQ(DecimalDecade(power), k - 1) << precision << " " << k << " negative";
-            mpfr_clear(power);
         }
     }
 }
