@@ -16,6 +16,8 @@ QAccessibleInterface *AccessibleForOurClasses(const QString &className, QObject 
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("TImage"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("TAnnouncement"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 

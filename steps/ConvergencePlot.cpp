@@ -1,5 +1,6 @@
 #include "ConvergencePlot.h"
 
+#include "platform/Announcement.h"
 #include "platform/RegionalSettings.h"
 #include "steps/PlotLabels.h"
 
@@ -433,8 +434,11 @@ void TConvergencePlot::keyPressEvent(QKeyEvent *event) {
         return;
     }
     event->accept();
-    if (last >= 0)
-        Pick(row);
+    if (last < 0)
+        return;
+    Pick(row);
+    // Heard as the key picks it; the description's own change a screen reader cannot speak.
+    Announce(this, accessibleDescription());
 }
 
 void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {

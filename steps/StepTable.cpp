@@ -82,6 +82,16 @@ QModelIndex TStepTable::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     return QTableView::moveCursor(action, modifiers);
 }
 
+// Qt's table tells assistive technology that its new current cell has the focus even when the
+// focus is elsewhere: a key in the plot, which moves the row, would take a screen reader off the
+// plot onto the table. The table's own part is left out then; the view's is kept.
+void TStepTable::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 void TStepTable::focusInEvent(QFocusEvent *event) {
     QTableView::focusInEvent(event);
     // After the focus events the toolkit sends for the table itself.

@@ -1,5 +1,6 @@
 #include "StepWindow.h"
 
+#include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/WindowPlacement.h"
 
@@ -174,6 +175,8 @@ void TStepWindow::Play() {
     qApp->installEventFilter(this);
     Table->setFocus(Qt::OtherFocusReason);
     ShowPlaying();
+    // The button that says so has just lost the focus, so a screen reader is told.
+    Announce(this, QStringLiteral("Показ по шагам начат"));
     timer_.start(kPaces[static_cast<std::size_t>(Pace())].interval);
 }
 
@@ -184,6 +187,7 @@ void TStepWindow::Stop() {
     playing_ = false;
     qApp->removeEventFilter(this);
     ShowPlaying();
+    Announce(this, QStringLiteral("Показ по шагам остановлен"));
 }
 
 void TStepWindow::PlayNextRow() {

@@ -52,6 +52,8 @@ public:
     void Play();
     void Stop();
     bool Playing() const { return playing_; }
+    // The time from one tick of playing to the next, in milliseconds: the timer's own.
+    int TickInterval() const { return timer_.interval(); }
 
     // The pace chosen: an index into kPaces.
     int Pace() const;

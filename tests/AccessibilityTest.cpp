@@ -1,8 +1,12 @@
 // The window as assistive technology reads it: a frame with named fields, a named button and a
-// named picture whose description tells, after each run, what the run drew.
+// named picture whose description tells, after each run, what the run drew; each run's outcome
+// announced as a notification that appears.
 #include "picture/PictureDescription.h"
+#include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/Plural.h"
+#include "tests/support/NotificationRecorder.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
@@ -208,25 +212,34 @@ void AccessibilityTest::outcomeAfterRun_data() {
                                   << "X не прочитано: это не число";
 }
 
-// The button keeps the focus, and a screen reader hears its description change to the outcome.
+// The button keeps the focus and its description is the outcome; a notification with the outcome
+// appears in the window at each run, the same outcome twice included, so a screen reader speaks
+// it. The notification takes no room and never the focus.
 void AccessibilityTest::outcomeAfterRun() {
     QFETCH(QString, x);
     QFETCH(QString, outcome);
 
-    Run(x);
+    {
+        const TNotificationRecorder notifications;
+        Run(x);
+        Run(x);
+        QCOMPARE(notifications.Shown(), QStringList({outcome, outcome}));
+    }
+
     QCOMPARE(QApplication::focusWidget(), form()->Button1);
     QAccessibleInterface *button = QAccessible::queryAccessibleInterface(form()->Button1);
     QVERIFY(button != nullptr);
     QCOMPARE(button->text(QAccessible::Description), outcome);
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Выполнить"));
     QCOMPARE(form()->Button1->text(), QStringLiteral("Выполнить"));
+
+    const QList<TAnnouncement *> announcements = form()->findChildren<TAnnouncement *>();
+    QCOMPARE(announcements.size(), 1);
+    QVERIFY(announcements.front()->isVisible());
+    QVERIFY(announcements.front()->geometry().isEmpty());
+    QCOMPARE(announcements.front()->focusPolicy(), Qt::NoFocus);
 }
 
-int main(int argc, char *argv[]) {
-    qputenv("LC_ALL", "C");
-    TApplication application(argc, argv);
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GEOMETRIC_ROOT_TEST_MAIN(AccessibilityTest)
 
 #include "AccessibilityTest.moc"

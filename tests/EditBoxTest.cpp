@@ -1,8 +1,8 @@
 // The edit box as a user fills it: a pasted or dropped text is kept up to its first line break,
 // whichever way it arrives, and the box's context menu speaks Russian. Run under a real X server,
 // since only X11 has the selection that the middle button pastes.
-#include "platform/Application.h"
 #include "platform/Controls.h"
+#include "tests/support/TestMain.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -233,13 +233,10 @@ void EditBoxTest::contextMenuIsRussian() {
                                     "Копировать", "Вставить", "Удалить", "Выделить всё"}));
 }
 
+// The locale of a machine with no Russian about it: the translation is loaded regardless.
 int main(int argc, char *argv[]) {
-    // The locale of a machine with no Russian about it: the translation is loaded regardless.
-    qputenv("LC_ALL", "C");
     qputenv("LANGUAGE", "en");
-    TApplication application(argc, argv);
-    EditBoxTest test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestProgram(argc, argv, [] { return std::make_unique<EditBoxTest>(); });
 }
 
 #include "EditBoxTest.moc"

@@ -1,5 +1,6 @@
 // Tests of the canvas: colours, and rectangles and fills that are exact to the pixel.
 #include "platform/Graphics.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
@@ -151,5 +152,5 @@ void GraphicsTest::fillRect() {
         }
 }
 
-QTEST_GUILESS_MAIN(GraphicsTest)
+GEOMETRIC_ROOT_TEST_MAIN(GraphicsTest)
 #include "GraphicsTest.moc"

@@ -1,9 +1,9 @@
 // The window at the scale factor QT_SCALE_FACTOR names, as on a high-density screen: the window
 // and its controls grow by that factor, and the picture keeps its 513 by 513 pixels, each shown
 // as a sharp square block of device pixels, also where only a part of it is repainted.
-#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "tests/support/PictureTesting.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
@@ -172,11 +172,6 @@ void HiDpiTest::partialRepaintCoversItsDevicePixels() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-int main(int argc, char *argv[]) {
-    qputenv("LC_ALL", "C");
-    TApplication application(argc, argv);
-    HiDpiTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GEOMETRIC_ROOT_TEST_MAIN(HiDpiTest)
 
 #include "HiDpiTest.moc"

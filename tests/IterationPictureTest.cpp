@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "tests/support/PictureTesting.h"
 #include "tests/support/ShownImage.h"
+#include "tests/support/TestMain.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -308,12 +309,9 @@ void IterationPictureTest::controlShowsThePicture1To1AtTopLeft() {
     QCOMPARE(shown.pixel(599, 559), background);
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char *argv[]) {
     launchState = RandSeed();
-    QApplication application(argc, argv);
-    IterationPictureTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return RunTestProgram(argc, argv, [] { return std::make_unique<IterationPictureTest>(); });
 }
 
 #include "IterationPictureTest.moc"

@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
@@ -584,11 +585,6 @@ void MainWindowTest::runShowsMainWindowAndEndsWithZero() {
     QVERIFY(shown);
 }
 
-int main(int argc, char *argv[]) {
-    qputenv("LC_ALL", "C");
-    TApplication application(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GEOMETRIC_ROOT_TEST_MAIN(MainWindowTest)
 
 #include "MainWindowTest.moc"

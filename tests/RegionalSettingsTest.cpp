@@ -1,7 +1,7 @@
 // The decimal separator of the user's regional settings: which variable names the locale, and
 // that a change announced to the running program is read.
 #include "platform/RegionalSettings.h"
-#include "platform/Application.h"
+#include "tests/support/TestMain.h"
 
 #include <QTest>
 
@@ -111,11 +111,6 @@ void RegionalSettingsTest::numberTextsUseTheSeparator() {
     QCOMPARE(FloatToStr(value), written);
 }
 
-int main(int argc, char *argv[]) {
-    qputenv("LC_ALL", "C");
-    TApplication application(argc, argv);
-    RegionalSettingsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GEOMETRIC_ROOT_TEST_MAIN(RegionalSettingsTest)
 
 #include "RegionalSettingsTest.moc"

@@ -3,11 +3,11 @@
 // checked against the number-text functions and the root iteration, and the resident memory after
 // the runs against its level after the first run.
 #include "iteration/GeometricRoot.h"
-#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/ExtendedDraws.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
@@ -274,11 +274,6 @@ void WindowAbuseTest::thousandRunsInARow() {
             QStringLiteral("resident memory grew by %1 bytes").arg(afterAllRuns - afterFirstRun)));
 }
 
-int main(int argc, char *argv[]) {
-    qputenv("LC_ALL", "C");
-    TApplication application(argc, argv);
-    WindowAbuseTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GEOMETRIC_ROOT_TEST_MAIN(WindowAbuseTest)
 
 #include "WindowAbuseTest.moc"

@@ -4,7 +4,7 @@
 // describe, at the scale factor its environment names, the main window against the corner CTest
 // expects there (WINDOW_POSITION, "x,y").
 #include "platform/WindowPlacement.h"
-#include "platform/Application.h"
+#include "tests/support/TestMain.h"
 #include "unit1/PictureCommands.h"
 #include "unit1/Unit1.h"
 
@@ -157,11 +157,6 @@ void WindowPlacementTest::stepWindowBesideTheMainWindow() {
     QCOMPARE(steps->frameGeometry(), frame);
 }
 
-int main(int argc, char *argv[]) {
-    qputenv("LC_ALL", "C");
-    TApplication application(argc, argv);
-    WindowPlacementTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+GEOMETRIC_ROOT_TEST_MAIN(WindowPlacementTest)
 
 #include "WindowPlacementTest.moc"

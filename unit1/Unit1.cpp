@@ -3,6 +3,7 @@
 #include "iteration/GeometricRoot.h"
 #include "picture/IterationPicture.h"
 #include "picture/PictureDescription.h"
+#include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtendedMath.h"
@@ -47,6 +48,7 @@ void TForm1::Button1Click() {
     if (!TryStrToFloat(EdX->text(), X)) {
         ClearResults();
         Button1->setAccessibleDescription(UnreadableXText());
+        Announce(Button1, UnreadableXText());
         return;
     }
     std::int32_t count;
@@ -70,4 +72,5 @@ void TForm1::Button1Click() {
     PictureCommands->RunDrawn();
     // Last, so that the outcome follows the box and the picture's new description.
     Button1->setAccessibleDescription(outcome);
+    Announce(Button1, outcome);
 }

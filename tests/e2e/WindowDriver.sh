@@ -83,9 +83,13 @@ expect_field() {
     wait_until field_shows "$2" "$3" "$4" || fail "$name shows '$seen', expected '$4'"
 }
 
-# Waits for the program to end and checks its exit code and that it wrote no errors (Qt notes a
-# missing runtime folder on a bare machine; anything else counts). A command given is run at every
-# poll while the program is still there.
+# What the program may write without it counting as an error, as an extended regular expression:
+# Qt notes a missing runtime folder on a bare machine.
+tolerated_errors='^QStandardPaths: '
+
+# Waits for the program to end and checks its exit code and that it wrote no errors (anything
+# that tolerated_errors does not match). A command given is run at every poll while the program
+# is still there.
 program_ended() {
     "${@:-true}"
     ! kill -0 "$app" 2>/dev/null
@@ -96,7 +100,7 @@ expect_clean_exit() {
     wait "$app" || status=$?
     app=""
     [ "$status" -eq 0 ] || fail "exit code $status"
-    if grep -v '^QStandardPaths: ' "$program_errors" | grep -q .; then
+    if grep -vE "$tolerated_errors" "$program_errors" | grep -q .; then
         cat "$program_errors" >&2
         fail "the program wrote errors"
     fi

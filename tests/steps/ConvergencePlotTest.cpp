@@ -4,13 +4,18 @@
 #include "platform/RegionalSettings.h"
 #include "steps/PlotLabels.h"
 #include "tests/steps/IterationDifferences.h"
+#include "tests/steps/PaintedTexts.h"
+#include "tests/support/NotificationRecorder.h"
+#include "tests/support/TestMain.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 Q_DECLARE_METATYPE(std::vector<Extended>)
@@ -57,6 +62,8 @@ private slots:
     void selectedRowIsMarked_data();
     void selectedRowIsMarked();
     void magnifierMarksAndPicksTheLastRows();
+    void paintedStepNumbersAreTheRowsOwn_data();
+    void paintedStepNumbersAreTheRowsOwn();
     void labelsItPaints_data();
     void labelsItPaints();
     void zeroStandsOnTheFloor();
@@ -257,6 +264,65 @@ void ConvergencePlotTest::magnifierMarksAndPicksTheLastRows() {
     QCOMPARE(labels.caption, QStringLiteral("Последние 15 шагов крупно"));
 }
 
+void ConvergencePlotTest::paintedStepNumbersAreTheRowsOwn_data() {
+    QTest::addColumn<std::vector<Extended>>("differences");
+    QTest::newRow("largest Extended: 8199 rows") << IterationDifferences(kLargestExtended);
+    QTest::newRow("X = 1e4932: 8198 rows, the last on the floor") << IterationDifferences(1e4932L);
+}
+
+// Each number painted under a plot's steps, as the painting has it: the whole plot's under the
+// column of the row it names, from row 0; the magnified part's, in its frame, under its own
+// column of that row, from the first of the last rows its caption counts.
+void ConvergencePlotTest::paintedStepNumbersAreTheRowsOwn() {
+    QFETCH(std::vector<Extended>, differences);
+    plot_->SetDifferences(differences);
+    const int last = static_cast<int>(differences.size()) - 1;
+    const TPlotGeometry *magnified = plot_->MagnifiedGeometry();
+    QVERIFY(magnified != nullptr);
+    const QRect frame = plot_->MagnifierFrame();
+    const QList<TPaintedText> texts = PaintedTexts(*plot_);
+
+    const QRegularExpression captionForm(QStringLiteral("^Последние (\\d+) \\S+ крупно$"));
+    int magnifiedFirstRow = -1;
+    for (const TPaintedText &painted : texts) {
+        const QRegularExpressionMatch caption = captionForm.match(painted.text);
+        if (caption.hasMatch() && frame.contains(painted.baselineStart.toPoint()))
+            magnifiedFirstRow = last - caption.captured(1).toInt();
+    }
+    QVERIFY2(magnifiedFirstRow > 0, "no caption of the last steps painted in the frame");
+
+    QList<int> wholeSteps;
+    QList<int> magnifiedSteps;
+    for (const TPaintedText &painted : texts) {
+        bool number = false;
+        const int step = painted.text.toInt(&number);
+        const QPoint at = painted.baselineStart.toPoint();
+        const bool inFrame = frame.contains(at);
+        const TPlotGeometry &plot = inFrame ? *magnified : plot_->Geometry();
+        const TPlotRect area = plot.Area();
+        const double centre = painted.baselineStart.x() + painted.width / 2;
+        // Step numbers stand under the plot's x axis, centred on their ticks.
+        if (!number || at.y() < area.top + area.height || centre < area.left - 2)
+            continue;
+        const QString what = QStringLiteral("\"%1\" at %2, %3%4")
+                                 .arg(painted.text)
+                                 .arg(at.x())
+                                 .arg(at.y())
+                                 .arg(inFrame ? QStringLiteral(" in the magnifier") : QString());
+        const int firstRow = inFrame ? magnifiedFirstRow : 0;
+        QVERIFY2(step >= firstRow && step <= last, qPrintable(what));
+        QVERIFY2(std::abs(centre - plot.XOfRow(step - firstRow)) <= 2,
+                 qPrintable(
+                     what +
+                     QStringLiteral(", its row's column at %1").arg(plot.XOfRow(step - firstRow))));
+        (inFrame ? magnifiedSteps : wholeSteps).append(step);
+    }
+    QVERIFY2(wholeSteps.size() >= 2, qPrintable(QString::number(wholeSteps.size())));
+    QCOMPARE(wholeSteps.first(), 0);
+    QVERIFY2(magnifiedSteps.size() >= 2, qPrintable(QString::number(magnifiedSteps.size())));
+    QCOMPARE(magnifiedSteps.first(), magnifiedFirstRow);
+}
+
 void ConvergencePlotTest::labelsItPaints_data() {
     QTest::addColumn<std::vector<Extended>>("differences");
     QTest::addColumn<int>("firstRow");
@@ -451,7 +517,9 @@ void ConvergencePlotTest::keysPickTheRow_data() {
     QTest::newRow("Right with none selected: row 0") << -1 << int(Qt::Key_Right) << 0;
 }
 
-// X = 2: rows 0 to 5. The plot takes the focus from Tab as from a click.
+// X = 2: rows 0 to 5. The plot takes the focus from Tab as from a click. Each key announces the
+// description, which names the step it picked, also where the row stays (the plot shown, as in
+// its window).
 void ConvergencePlotTest::keysPickTheRow() {
     QFETCH(int, from);
     QFETCH(int, key);
@@ -460,11 +528,17 @@ void ConvergencePlotTest::keysPickTheRow() {
     QCOMPARE(plot_->focusPolicy(), Qt::StrongFocus);
     plot_->SetDifferences(IterationDifferences(2));
     plot_->SetSelectedRow(from);
+    plot_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
     QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
+    const TNotificationRecorder notifications;
     QTest::keyClick(plot_.get(), Qt::Key(key));
     QCOMPARE(plot_->SelectedRow(), to);
     QCOMPARE(picked.size(), 1);
     QCOMPARE(picked[0][0].toInt(), to);
+    const QString description = plot_->accessibleDescription();
+    QVERIFY(description.startsWith(QStringLiteral("Шаг %1: ").arg(to)));
+    QCOMPARE(notifications.Shown(), QStringList{description});
 }
 
 void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
@@ -484,5 +558,5 @@ void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
     QCOMPARE(none, QStringLiteral("|P − Q| от 1 до 1,08E-19 за 5 шагов"));
 }
 
-QTEST_MAIN(ConvergencePlotTest)
+GEOMETRIC_ROOT_TEST_MAIN(ConvergencePlotTest)
 #include "ConvergencePlotTest.moc"

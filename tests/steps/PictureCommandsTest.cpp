@@ -2,10 +2,12 @@
 // the picture's context menu or F2 and kept in step with the runs; the picture copied and saved,
 // a file that cannot be written reported through the box handler and left alone.
 #include "unit1/PictureCommands.h"
+#include "platform/Application.h"
 #include "platform/FileDialogs.h"
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/ReadOnlyFile.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -44,6 +47,7 @@ private slots:
     void aFileThatCannotBeWrittenIsReported_data();
     void aFileThatCannotBeWrittenIsReported();
     void cancellingSavesNothing();
+    void anExceptionLeavingACommandGoesToTheErrorBox();
 
 private:
     void OpenBy(const QString &how);
@@ -282,5 +286,27 @@ void PictureCommandsTest::cancellingSavesNothing() {
     QVERIFY(window_->boxes.isEmpty());
 }
 
-QTEST_MAIN(PictureCommandsTest)
+// A command's exception is shown in the program's error box, as in the program, and the window
+// goes on: the test program has the program's application object, which handles it.
+void PictureCommandsTest::anExceptionLeavingACommandGoesToTheErrorBox() {
+    window_->Run(QStringLiteral("2"));
+    // The slots hand exceptions to the program's application object; under a plain QApplication
+    // it would be null, and the call through it undefined (the sanitizer build stops there).
+    QVERIFY(Application != nullptr);
+    QCOMPARE(Application, qobject_cast<TApplication *>(QCoreApplication::instance()));
+    SetSaveDialogHandler([](const TSaveDialog &) -> QString {
+        throw std::runtime_error("Диалог сохранения не открылся");
+    });
+    const TShownMenu menu = PictureMenu(window_->Form());
+    QVERIFY(menu.shown);
+    menu.Entry(QStringLiteral("Сохранить рисунок…"))->trigger();
+    QCOMPARE(window_->boxes.size(), 1);
+    QCOMPARE(window_->boxes[0].kind, TMessageKind::Error);
+    QCOMPARE(window_->boxes[0].title, QStringLiteral("PictureCommandsTest"));
+    QCOMPARE(window_->boxes[0].text, QStringLiteral("Диалог сохранения не открылся."));
+    window_->Run(QStringLiteral("4"));
+    QCOMPARE(window_->Results(), QStringList({"6", "2", "2", "0"}));
+}
+
+GEOMETRIC_ROOT_TEST_MAIN(PictureCommandsTest)
 #include "PictureCommandsTest.moc"

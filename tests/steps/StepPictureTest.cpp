@@ -7,6 +7,7 @@
 #include "picture/RunRecord.h"
 #include "platform/Random.h"
 #include "tests/support/PictureTesting.h"
+#include "tests/support/TestMain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -189,5 +190,5 @@ void StepPictureTest::nothingToShowBeforeAnyRun() {
     QCOMPARE(image.Picture(), nullptr);
 }
 
-QTEST_MAIN(StepPictureTest)
+GEOMETRIC_ROOT_TEST_MAIN(StepPictureTest)
 #include "StepPictureTest.moc"

@@ -7,6 +7,7 @@
 #include "platform/RegionalSettings.h"
 #include "steps/StepTableModel.h"
 #include "steps/StepTexts.h"
+#include "tests/support/TestMain.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -334,5 +335,5 @@ void StepTableTest::aLaterRunReusesTheRecord() {
     QCOMPARE(&record.Row(0), storage);
 }
 
-QTEST_MAIN(StepTableTest)
+GEOMETRIC_ROOT_TEST_MAIN(StepTableTest)
 #include "StepTableTest.moc"

@@ -11,8 +11,10 @@
 #include "unit1/PictureSteps.h"
 
 #include "IterationDifferences.h"
+#include "platform/Application.h"
 #include "platform/FileDialogs.h"
 #include "tests/support/ReadOnlyFile.h"
+#include "tests/support/TestMain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,8 +29,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -40,6 +46,22 @@ QStringList CopiedLines() {
         text.chop(1);
     return text.split(QLatin1Char('\n'));
 }
+
+// The paces the window promises: the labels of its pace box, slowest first, and the rows a second
+// each label names.
+struct TPromisedPace {
+    const char *label;
+    int rowsPerSecond;
+};
+constexpr TPromisedPace kPromisedPaces[] = {{"2 шага в секунду", 2},
+                                            {"5 шагов в секунду", 5},
+                                            {"20 шагов в секунду", 20},
+                                            {"100 шагов в секунду", 100},
+                                            {"1000 шагов в секунду", 1000}};
+
+// A screen shows a new picture at most 60 times a second; ticks closer than 1/60 s (16.7 ms, 16
+// in a timer's whole milliseconds) would move rows that are never seen.
+constexpr int kScreenRefresh = 16;
 
 } // namespace
 
@@ -63,10 +85,13 @@ private slots:
     void savesTheTable();
     void aFileThatCannotBeWrittenIsReported_data();
     void aFileThatCannotBeWrittenIsReported();
+    void anExceptionLeavingASlotGoesToTheErrorBox();
     void titleAndFileNameWithTheCommaSeparator();
     void buttonSaysWhatItDoesAndTheTableKeepsTheFocus();
+    void paceBoxOffersThePromisedPaces();
     void playingKeepsThePace_data();
     void playingKeepsThePace();
+    void fastestPacePlaysTheLargestRunInAboutEightSeconds();
     void playsToTheLastRowWithoutTheGenerator();
     void playingStops_data();
     void playingStops();
@@ -79,7 +104,20 @@ private slots:
     void escapeClosesAndGivesBackTheMainWindow();
 
 private:
+    // What playing showed: the row selected before it and at each tick, when, and the timer's
+    // interval that led to each tick (the first entry is the start: its interval is 0).
+    struct TPlayed {
+        QList<int> rows;
+        QList<qint64> times;
+        QList<int> intervals;
+        bool finished = false; // it had stopped by itself at the last row
+    };
+
     void Open(Extended X);
+    // Plays from the selected row for `ticks` ticks and stops, or to the end when -1; a tick
+    // sooner than a screen refresh stops it at once, and so do ticks whose intervals add up to
+    // more than `longest` milliseconds.
+    TPlayed PlayTicks(int ticks, qint64 longest = std::numeric_limits<qint64>::max());
     // Saves the table through its context menu into `path`, the dialog answered by the test.
     void SaveTableAs(const QString &path);
 
@@ -126,6 +164,34 @@ void StepWindowTest::SaveTableAs(const QString &path) {
     QAction *save = menu.Entry(QStringLiteral("Сохранить таблицу…"));
     QVERIFY(save->isEnabled());
     save->trigger();
+}
+
+StepWindowTest::TPlayed StepWindowTest::PlayTicks(int ticks, qint64 longest) {
+    TPlayed played;
+    QElapsedTimer clock;
+    clock.start();
+    played.rows.append(window_->CurrentRow());
+    played.times.append(clock.nsecsElapsed());
+    played.intervals.append(0);
+    window_->Play();
+    bool broken = false;
+    qint64 counted = 0;
+    const QMetaObject::Connection tick =
+        connect(window_, &TStepWindow::rowSelected, this, [&](int row) {
+            played.rows.append(row);
+            played.times.append(clock.nsecsElapsed());
+            played.intervals.append(window_->TickInterval());
+            counted += played.intervals.last();
+            broken = broken || played.intervals.last() < kScreenRefresh || counted > longest;
+        });
+    // The caller counts the ticks and checks them; a promise broken already ends the wait.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return broken || (ticks < 0 ? !window_->Playing() : played.rows.size() > ticks); },
+        240000));
+    played.finished = !window_->Playing();
+    window_->Stop();
+    disconnect(tick);
+    return played;
 }
 
 void StepWindowTest::Open(Extended X) {
@@ -396,6 +462,30 @@ void StepWindowTest::aFileThatCannotBeWrittenIsReported() {
         QCOMPARE(ReadWholeFile(folder.filePath(QString::fromLatin1(name))), QByteArray("kept"));
 }
 
+// The save command's exception is shown in the program's error box, as in the program, and the
+// window goes on: the test program has the program's application object, which handles it.
+void StepWindowTest::anExceptionLeavingASlotGoesToTheErrorBox() {
+    Open(2);
+    // The slots hand exceptions to the program's application object; under a plain QApplication
+    // it would be null, and the call through it undefined (the sanitizer build stops there).
+    QVERIFY(Application != nullptr);
+    QCOMPARE(Application, qobject_cast<TApplication *>(QCoreApplication::instance()));
+    const TSaveDialogHandler previous = SetSaveDialogHandler([](const TSaveDialog &) -> QString {
+        throw std::runtime_error("Диалог сохранения не открылся");
+    });
+    if (!realDialog_)
+        realDialog_ = previous;
+    const TShownMenu menu = ShowContextMenu(window_->Table->viewport(), QPoint(10, 10));
+    QVERIFY(menu.shown);
+    menu.Entry(QStringLiteral("Сохранить таблицу…"))->trigger();
+    QCOMPARE(boxes_.size(), 1);
+    QCOMPARE(boxes_[0].kind, TMessageKind::Error);
+    QCOMPARE(boxes_[0].title, QStringLiteral("StepWindowTest"));
+    QCOMPARE(boxes_[0].text, QStringLiteral("Диалог сохранения не открылся."));
+    QTest::keyClick(window_->Table, Qt::Key_Home);
+    QCOMPARE(window_->CurrentRow(), 0);
+}
+
 void StepWindowTest::titleAndFileNameWithTheCommaSeparator() {
     qputenv("LC_ALL", "de_DE.UTF-8");
     ReadRegionalSettings();
@@ -441,46 +531,94 @@ void StepWindowTest::buttonSaysWhatItDoesAndTheTableKeepsTheFocus() {
     QVERIFY(window_->PlayButton->isEnabled());
 }
 
-void StepWindowTest::playingKeepsThePace_data() {
-    QTest::addColumn<int>("pace");
-    for (int pace = 0; pace < int(TStepWindow::kPaces.size()); ++pace)
-        QTest::newRow(TStepWindow::kPaces[std::size_t(pace)].text) << pace;
+void StepWindowTest::paceBoxOffersThePromisedPaces() {
+    Open(2);
+    QStringList offered;
+    for (int item = 0; item < window_->PaceBox->count(); ++item)
+        offered.append(window_->PaceBox->itemText(item));
+    QStringList promised;
+    for (const TPromisedPace &pace : kPromisedPaces)
+        promised.append(QString::fromUtf8(pace.label));
+    QCOMPARE(offered, promised);
+    QCOMPARE(window_->PaceBox->currentText(), promised.first());
 }
 
-// Each tick moves the pace's rows and comes no sooner than its interval after the one before:
-// a lower bound only, which a busy machine can only make longer. The fastest pace plays the
-// longest run there is in at most 10 s by its intervals.
+void StepWindowTest::playingKeepsThePace_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("rowsPerSecond");
+    for (const TPromisedPace &pace : kPromisedPaces)
+        QTest::newRow(pace.label) << QString::fromUtf8(pace.label) << pace.rowsPerSecond;
+}
+
+// Every tick moves the same number of rows, which over the tick's interval make the label's rate
+// (within 1 %); no interval is shorter than a screen refresh, and each tick comes no sooner than
+// its interval after the one before: a lower bound only, which a busy machine can only make
+// longer. Four ticks from row 0 of X = 1e300's 504 rows, then stopped.
 void StepWindowTest::playingKeepsThePace() {
-    QFETCH(int, pace);
-    const TPace chosen = TStepWindow::kPaces[std::size_t(pace)];
-    if (pace == int(TStepWindow::kPaces.size()) - 1)
-        QVERIFY((8198 + chosen.rowsPerTick - 1) / chosen.rowsPerTick * chosen.interval <= 10000);
+    QFETCH(QString, label);
+    QFETCH(int, rowsPerSecond);
     Open(1e300L);
-    window_->SetPace(pace);
-    QCOMPARE(window_->PaceBox->currentText(), QString::fromUtf8(chosen.text));
-    const int last = window_->Model()->rowCount() - 1;
-    const int ticks = 4;
-    window_->SelectRow(last - ticks * chosen.rowsPerTick - 1);
-    QList<int> rows;
-    QList<qint64> times;
-    QElapsedTimer clock;
-    clock.start();
-    connect(window_, &TStepWindow::rowSelected, this, [&](int row) {
-        rows.append(row);
-        times.append(clock.nsecsElapsed());
-    });
-    rows.append(window_->CurrentRow());
-    times.append(clock.nsecsElapsed());
-    window_->Play();
-    QTRY_VERIFY_WITH_TIMEOUT(!window_->Playing(), 60000);
-    QCOMPARE(rows.size(), ticks + 2);
-    QCOMPARE(rows.last(), last);
-    for (int tick = 1; tick < rows.size(); ++tick) {
-        QCOMPARE(rows[tick] - rows[tick - 1], std::min(chosen.rowsPerTick, last - rows[tick - 1]));
-        const qint64 gap = times[tick] - times[tick - 1];
-        QVERIFY2(gap >= qint64(chosen.interval) * 1000000,
-                 qPrintable(QStringLiteral("tick %1: %2 ns").arg(tick).arg(gap)));
+    const int pace = window_->PaceBox->findText(label);
+    QVERIFY(pace >= 0);
+    window_->PaceBox->setCurrentIndex(pace);
+    window_->SelectRow(0);
+    const TPlayed played = PlayTicks(4);
+    QVERIFY(played.rows.size() >= 2);
+    const int rowsPerTick = played.rows[1] - played.rows[0];
+    QVERIFY(rowsPerTick >= 1);
+    for (int tick = 1; tick < played.rows.size(); ++tick) {
+        const QString where = QStringLiteral("tick %1").arg(tick);
+        QVERIFY2(played.rows[tick] - played.rows[tick - 1] == rowsPerTick,
+                 qPrintable(where + QStringLiteral(": %1 rows, the first tick %2")
+                                        .arg(played.rows[tick] - played.rows[tick - 1])
+                                        .arg(rowsPerTick)));
+        const int interval = played.intervals[tick];
+        QVERIFY2(interval >= kScreenRefresh,
+                 qPrintable(where + QStringLiteral(": %1 ms between ticks").arg(interval)));
+        const double rate = rowsPerTick * 1000.0 / interval;
+        QVERIFY2(std::abs(rate - rowsPerSecond) <= rowsPerSecond / 100.0,
+                 qPrintable(where + QStringLiteral(": %1 rows every %2 ms, %3 rows a second")
+                                        .arg(rowsPerTick)
+                                        .arg(interval)
+                                        .arg(rate)));
+        const qint64 gap = played.times[tick] - played.times[tick - 1];
+        QVERIFY2(gap >= qint64(interval) * 1000000,
+                 qPrintable(where + QStringLiteral(": %1 ns after the one before").arg(gap)));
     }
+    QCOMPARE(played.rows.size(), 5);
+}
+
+// The README's promise: the fastest pace plays the largest Extended's 8199 rows in about 8 s
+// (within 5 %), counted as the ticks' intervals added up, not timed; none of them shorter than a
+// screen refresh.
+void StepWindowTest::fastestPacePlaysTheLargestRunInAboutEightSeconds() {
+    constexpr std::pair<qint64, qint64> kAboutEightSeconds{7600, 8400};
+    Open(kLargestExtended);
+    QCOMPARE(window_->Model()->rowCount(), 8199);
+    const TPromisedPace &fastestPace = kPromisedPaces[std::size(kPromisedPaces) - 1];
+    const int fastest = window_->PaceBox->findText(QString::fromUtf8(fastestPace.label));
+    QVERIFY(fastest >= 0);
+    window_->PaceBox->setCurrentIndex(fastest);
+    window_->SelectRow(0);
+    const TPlayed played = PlayTicks(-1, kAboutEightSeconds.second);
+    qint64 total = 0;
+    for (int tick = 1; tick < played.rows.size(); ++tick) {
+        QVERIFY2(played.intervals[tick] >= kScreenRefresh,
+                 qPrintable(QStringLiteral("tick %1: %2 ms between ticks")
+                                .arg(tick)
+                                .arg(played.intervals[tick])));
+        total += played.intervals[tick];
+    }
+    QVERIFY2(played.finished,
+             qPrintable(QStringLiteral("still playing at row %1 of 8198 after %2 ticks, %3 ms")
+                            .arg(played.rows.last())
+                            .arg(played.rows.size() - 1)
+                            .arg(total)));
+    QCOMPARE(played.rows.first(), 0);
+    QCOMPARE(played.rows.last(), 8198);
+    QVERIFY2(total >= kAboutEightSeconds.first && total <= kAboutEightSeconds.second,
+             qPrintable(
+                 QStringLiteral("%1 ticks, %2 ms in all").arg(played.rows.size() - 1).arg(total)));
 }
 
 // The button plays from the selected row to the last, one row per tick, showing each row's frame;
@@ -656,5 +794,5 @@ void StepWindowTest::escapeClosesAndGivesBackTheMainWindow() {
     QCOMPARE(run_->image->Picture()->Image(), run_->image->frames.last());
 }
 
-QTEST_MAIN(StepWindowTest)
+GEOMETRIC_ROOT_TEST_MAIN(StepWindowTest)
 #include "StepWindowTest.moc"

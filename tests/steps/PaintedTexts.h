@@ -1,0 +1,18 @@
+// The texts a widget paints, read from its painting rather than from the code that makes them:
+// the widget is rendered onto a device whose paint engine keeps each text and where it stands.
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+class QWidget;
+
+struct TPaintedText {
+    QString text;
+    QPointF baselineStart; // the left end of its baseline, in the widget's pixels
+    double width = 0;      // how far it runs along the baseline, in pixels
+};
+
+// What `widget` paints at its present size, in the order painted.
+QList<TPaintedText> PaintedTexts(QWidget &widget);
