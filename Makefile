@@ -4,7 +4,8 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test build-sanitize test-sanitize build-soft test-soft bench-soft \
-	deps-arm64 build-arm64 test-arm64 package-arm64 fuzz bench package \
+	deps-arm64 build-arm64 test-arm64 package-arm64 \
+	deps-windows build-windows test-windows package-windows fuzz bench package \
 	format clean
 
 all: build
@@ -79,6 +80,42 @@ package-arm64: build-arm64
 	cd $(BUILD_DIR)-arm64 && cpack -G DEB
 	lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
 		$(BUILD_DIR)-arm64/geometric-root_*_arm64.deb
+
+# Windows (x86-64): cross-built with Debian's MinGW-w64 against Qt's base module, GMP and MPFR, which
+# scripts/build-windows-deps builds once from Debian's source packages into a cache outside the
+# clone; the tests run under Wine (scripts/install-deps windows installs all of it, only for these
+# targets). Optimised as the Linux build is, without the debugging information that would make
+# every link of MinGW's slow.
+WINDOWS_FLAGS = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE='-O2 -DNDEBUG'
+
+deps-windows:
+	@scripts/install-deps windows
+
+build-windows: deps-windows
+	prefix=$$(nice -n 5 scripts/build-windows-deps) && \
+	cmake -S . -B $(BUILD_DIR)-windows -G Ninja $(WINDOWS_FLAGS) -DBUILD_TESTING=ON \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DWINDOWS_PREFIX=$$prefix \
+		$(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR)-windows
+
+# Left out under Wine, for what only Linux has: the test of the locale variables (Windows has its
+# own of the user's settings, WindowsDesktopTest), the install layout and the Debian package, the
+# X selections (the edit box's paste, pasting by the middle button), the accessibility bus and what
+# a screen reader hears from it, and a missing display.
+WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|NoDisplayMessage
+WINDOWS_CTEST_FLAGS ?= -E '^($(WINDOWS_LEFT_OUT))$$'
+
+# The suite under Wine, on a virtual X server of its own (Wine's windows, even the offscreen
+# platform's hidden ones, need a display; the end-to-end tests start their own); the packages are
+# built first, since their own test installs and starts them.
+test-windows: package-windows
+	xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+		ctest --test-dir $(BUILD_DIR)-windows --output-on-failure --timeout 900 --parallel 2 \
+		$(WINDOWS_CTEST_FLAGS)
+
+# build-windows/geometric-root-<version>-windows-x86_64.zip and geometric-root-<version>-setup.exe.
+package-windows: build-windows
+	scripts/package-windows $(BUILD_DIR)-windows
 
 # The number-text fuzz target, built with clang and libFuzzer, run for FUZZ_SECONDS. New inputs
 # collect in the build folder; an input that makes it fail is kept in tests/fuzz/regressions/,

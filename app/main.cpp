@@ -9,7 +9,11 @@
 
 namespace {
 
+// Windows always has its desktop; elsewhere a display must be named.
 bool DisplayNamed() {
+#ifdef _WIN32
+    return true;
+#endif
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char *value = std::getenv(variable);
         if (value != nullptr && *value != '\0')

@@ -4,7 +4,11 @@
 #include "FloatingPointUnit.h"
 #include "QtTranslations.h"
 #include "RegionalSettings.h"
+#ifdef _WIN32
+#include "SettingChangeFilter.h"
+#endif
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 
 #include <exception>
@@ -25,6 +29,10 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {
     setDesktopFileName(Title());
     InitFloatingPointUnit();
     ReadRegionalSettings();
+#ifdef _WIN32
+    settingChangeFilter_ = std::make_unique<TSettingChangeFilter>();
+    installNativeEventFilter(settingChangeFilter_.get());
+#endif
     InstallQtTranslations(*this);
     Application = this;
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class QAbstractNativeEventFilter;
+
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -50,6 +52,8 @@ private:
     void AddForm(std::unique_ptr<QWidget> form);
 
     std::vector<std::unique_ptr<QWidget>> forms_;
+    // Windows: hears the system announce new regional settings.
+    std::unique_ptr<QAbstractNativeEventFilter> settingChangeFilter_;
 };
 
 // The one application object, while it exists.

@@ -38,9 +38,19 @@ inline bool IsFinite(Extended x) {
 inline bool SignBit(Extended x) {
     return std::signbit(x);
 }
+#ifdef __GLIBC__
 inline Extended SquareRoot(Extended x) {
     return std::sqrt(x);
 }
+#else
+// The x87's own square root, as glibc's sqrtl is: MinGW-w64's returns a NaN for a negative number
+// without raising the invalid operation.
+inline Extended SquareRoot(Extended x) {
+    Extended root;
+    __asm__("fsqrt" : "=t"(root) : "0"(x));
+    return root;
+}
+#endif
 // Correctly rounded and computed without the unit's logarithm instruction, whose last bit
 // differs between processor makers: the same bits on every machine and as the soft type's.
 Extended Log10(Extended x);
@@ -50,9 +60,24 @@ inline Extended Floor(Extended x) {
 inline Extended Ceil(Extended x) {
     return std::ceil(x);
 }
+#ifdef __GLIBC__
 inline Extended RoundToEven(Extended x) {
     return roundevenl(x);
 }
+#else
+// Without glibc's roundevenl (MinGW-w64): rounding half away from zero, a half taken back to the
+// even neighbour. Every step is exact, whatever the rounding mode; the sign of zero is kept. An
+// infinity or a NaN comes back as glibc's does (x + x: a signaling NaN quieted, with the invalid
+// operation raised, and no fault otherwise).
+inline Extended RoundToEven(Extended x) {
+    if (std::isinf(x) || std::isnan(x))
+        return x + x;
+    const Extended away = std::round(x);
+    if (std::fabs(away - x) == 0.5L && std::fmod(away, 2.0L) != 0)
+        return std::copysign(away - std::copysign(1.0L, x), x);
+    return away;
+}
+#endif
 inline Extended Ldexp(Extended x, int exponent) {
     return std::ldexp(x, exponent);
 }

@@ -6,36 +6,42 @@
 // should by itself, and only the hardware's rounding of doubles (pixels) is set here.
 #if defined(__x86_64__) || defined(__i386__)
 
-#include <fpu_control.h>
-
 namespace {
 
-constexpr fpu_control_t kPrecisionMask = _FPU_EXTENDED | _FPU_DOUBLE | _FPU_SINGLE;
-constexpr fpu_control_t kRoundingMask = _FPU_RC_NEAREST | _FPU_RC_DOWN | _FPU_RC_UP | _FPU_RC_ZERO;
-constexpr fpu_control_t kAllMasked =
-    _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-
-fpu_control_t ControlWord() {
-    fpu_control_t word;
-    _FPU_GETCW(word);
-    return word;
-}
+// The control word's fields, as Intel's manual numbers its bits.
+constexpr std::uint16_t kPrecisionMask = 0x0300;
+constexpr std::uint16_t kPrecisionExtended = 0x0300; // 64-bit significand
+constexpr std::uint16_t kRoundingMask = 0x0C00;
+constexpr std::uint16_t kRoundToNearest = 0x0000;
+// Invalid operation, denormal operand, zero divide, overflow, underflow, precision.
+constexpr std::uint16_t kAllMasked = 0x003F;
 
 } // namespace
 
+std::uint16_t X87ControlWord() {
+    std::uint16_t word;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void SetX87ControlWord(std::uint16_t word) {
+    __asm__ volatile("fldcw %0" : : "m"(word));
+}
+
 void InitFloatingPointUnit() {
-    fpu_control_t word = ControlWord();
-    word =
-        (word & ~(kPrecisionMask | kRoundingMask)) | _FPU_EXTENDED | _FPU_RC_NEAREST | kAllMasked;
-    _FPU_SETCW(word);
+    const auto word =
+        static_cast<std::uint16_t>((X87ControlWord() & ~(kPrecisionMask | kRoundingMask)) |
+                                   kPrecisionExtended | kRoundToNearest | kAllMasked);
+    SetX87ControlWord(word);
     std::fesetround(FE_TONEAREST); // the SSE unit too, for the integer conversions
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 bool FloatingPointUnitIsReady() {
-    const fpu_control_t word = ControlWord();
-    return (word & kPrecisionMask) == _FPU_EXTENDED && (word & kRoundingMask) == _FPU_RC_NEAREST &&
-           (word & kAllMasked) == kAllMasked && std::fegetround() == FE_TONEAREST;
+    const std::uint16_t word = X87ControlWord();
+    return (word & kPrecisionMask) == kPrecisionExtended &&
+           (word & kRoundingMask) == kRoundToNearest && (word & kAllMasked) == kAllMasked &&
+           std::fegetround() == FE_TONEAREST;
 }
 
 #else

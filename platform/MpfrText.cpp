@@ -10,19 +10,6 @@
 
 namespace {
 
-// MPFR reads and writes the decimal point of the thread's locale, which the toolkit sets to the
-// user's.
-class ThreadLocaleIsC {
-public:
-    ThreadLocaleIsC() { saved_ = uselocale(CNumericLocale()); }
-    ~ThreadLocaleIsC() { uselocale(saved_); }
-    ThreadLocaleIsC(const ThreadLocaleIsC &) = delete;
-    ThreadLocaleIsC &operator=(const ThreadLocaleIsC &) = delete;
-
-private:
-    locale_t saved_;
-};
-
 bool IsDecimalNumber(std::string_view text) {
     std::size_t i = 0;
     const auto digits = [&] {

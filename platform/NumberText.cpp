@@ -137,6 +137,33 @@ bool ConvertNormalised(const std::string &text, Extended &value) {
 
 // The conversion runs to nearest whatever the caller set, and hands back the rounding mode, the
 // exception flags and errno exactly as it found them.
+#ifdef _WIN32
+// MinGW-w64's fesetexceptflag unmasks the SSE unit's faults and its fesetenv leaves the SSE unit's
+// flags alone, so each unit's state (rounding, masks and flags) is saved and put back whole.
+class ConversionEnvironment {
+public:
+    ConversionEnvironment() : savedErrno_(errno) {
+        std::fegetenv(&x87_);
+        __asm__ volatile("stmxcsr %0" : "=m"(sse_));
+        std::fesetround(FE_TONEAREST);
+        errno = 0;
+    }
+    ~ConversionEnvironment() {
+        std::fesetenv(&x87_);
+        __asm__ volatile("ldmxcsr %0" : : "m"(sse_));
+        errno = savedErrno_;
+    }
+    ConversionEnvironment(const ConversionEnvironment &) = delete;
+    ConversionEnvironment &operator=(const ConversionEnvironment &) = delete;
+
+    bool RangeError() const { return errno == ERANGE; }
+
+private:
+    std::fenv_t x87_{};
+    unsigned sse_ = 0;
+    const int savedErrno_;
+};
+#else
 class ConversionEnvironment {
 public:
     ConversionEnvironment() : rounding_(std::fegetround()), savedErrno_(errno) {
@@ -161,14 +188,23 @@ private:
     const int rounding_;
     const int savedErrno_;
 };
+#endif
 
 // False only for a number beyond the Extended range; one too small comes back as 0 or a
 // subnormal, which the C library flags with the same ERANGE.
 bool ConvertNormalised(const std::string &text, Extended &value) {
+#ifdef _WIN32
+    // MinGW-w64's own strtold (its C library has none), correctly rounded like glibc's.
+    const ThreadLocaleIsC cLocale;
+    ConversionEnvironment environment;
+    char *end = nullptr;
+    const Extended result = std::strtold(text.c_str(), &end);
+#else
     const locale_t locale = CNumericLocale();
     ConversionEnvironment environment;
     char *end = nullptr;
     const Extended result = strtold_l(text.c_str(), &end, locale);
+#endif
     if (end != text.c_str() + text.size())
         return false;
     if (environment.RangeError() && IsInfinite(result))

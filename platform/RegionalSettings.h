@@ -10,7 +10,8 @@
 #include <string_view>
 
 // Reads the settings again: the locale named by the first of LC_ALL, LC_NUMERIC and LANG that is
-// set and not empty, as Qt's system locale reads them; a full stop where none names one.
+// set and not empty, as Qt's system locale reads them; a full stop where none names one. On
+// Windows: the separator of the user's regional settings, as the system keeps it.
 void ReadRegionalSettings();
 
 // The decimal separator as last read.

@@ -6,9 +6,7 @@
 
 #include <cfenv>
 #include <cmath>
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -97,18 +95,23 @@ void ExpectFullPrecisionRoundToNearest() {
 
 #if defined(__x86_64__) || defined(__i386__)
 
+// States a start-up or a library may leave, by the x87 control word's documented bits: precision
+// in bits 8-9 (00 single, 10 double, 11 extended), rounding in bits 10-11 (00 nearest, 01 down,
+// 10 up, 11 toward zero), the six exception masks in bits 0-5. 0x027F is what 64-bit Windows
+// starts a thread with.
 TEST(FloatingPointUnit, InitRestoresFullPrecisionAndRoundToNearest) {
-    fpu_control_t word;
-    _FPU_GETCW(word);
-    const fpu_control_t saved = word;
-    word = (word & ~(_FPU_EXTENDED | _FPU_RC_ZERO)) | _FPU_DOUBLE | _FPU_RC_UP;
-    _FPU_SETCW(word);
-    EXPECT_FALSE(FloatingPointUnitIsReady());
+    const std::uint16_t saved = X87ControlWord();
+    for (const std::uint16_t word : {0x027F, 0x0A7F, 0x0C7F, 0x0772, 0x0340}) {
+        std::feclearexcept(FE_ALL_EXCEPT); // nothing pending that an unmasked fault would trap
+        SetX87ControlWord(word);
+        EXPECT_FALSE(FloatingPointUnitIsReady()) << std::hex << word;
 
-    InitFloatingPointUnit();
-    EXPECT_TRUE(FloatingPointUnitIsReady());
-    ExpectFullPrecisionRoundToNearest();
-    _FPU_SETCW(saved);
+        InitFloatingPointUnit();
+        EXPECT_TRUE(FloatingPointUnitIsReady()) << std::hex << word;
+        EXPECT_EQ(X87ControlWord() & 0x0F3F, 0x033F) << std::hex << word;
+        ExpectFullPrecisionRoundToNearest();
+    }
+    SetX87ControlWord(saved);
 }
 
 #else

@@ -9,6 +9,7 @@
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/UserLocale.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/Unit1.h"
 
@@ -321,7 +322,7 @@ void MainWindowTest::separatorChangeWhileRunning() {
     QCOMPARE(Results(), half);
 
     // The settings are read when a change is announced, not at every run.
-    qputenv("LC_ALL", "ru_RU.UTF-8");
+    SetUserLocale("ru_RU.UTF-8");
     Run(QStringLiteral("0.25"));
     QCOMPARE(Results(), half);
 

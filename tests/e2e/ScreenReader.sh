@@ -13,6 +13,7 @@
 #                           server (with Orca's punctuation); fails naming WHAT otherwise
 #   expect_spoken_in_order WHAT TEXT...  waits until Orca says each TEXT, in this order, with
 #                           anything between them
+#   type_x TEXT             types TEXT into X as WindowDriver.sh does, again when a key was lost
 #   expect_focus_kept OBJECT WHAT  checks that Orca's locus of focus is OBJECT ("role | name")
 #                           and that it did not move since the mark
 #
@@ -153,6 +154,23 @@ start_reader() {
     reader_pids+=($!)
     mark_spoken
     expect_spoken "Screen reader on." "Orca starting"
+}
+
+# With Orca on, Qt's bridge holds each key until Orca has answered for it, or 100 ms have passed,
+# and then hands it on. Under load that can cost a key: once the minus of "-4" never reached the
+# field, which showed "4". What Orca says is what these scripts are about, so typing into X is
+# tried again when the field does not show the text, and the retry is noted on the error output.
+type_x() {
+    local attempt seen=""
+    for attempt in 1 2 3; do
+        click_at 108 29 # EdX
+        xdotool key ctrl+a
+        printf '%s' "$1" | xdotool type --delay 20 --file -
+        wait_limit=$((wait_limit / 3)) wait_until field_shows 108 29 "$1" && return 0
+        [ "$attempt" -eq 3 ] ||
+            echo "$test_name: EdX showed '$seen' after typing '$1'; typing it again" >&2
+    done
+    fail "EdX shows '$seen', expected '$1'"
 }
 
 spoken_mark=0

@@ -7,6 +7,7 @@
 #include "tests/steps/PaintedTexts.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/UserLocale.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -446,10 +447,10 @@ void ConvergencePlotTest::accessibleDescriptionStatesTheRange() {
     QFETCH(QString, description);
 
     const QByteArray saved = qgetenv("LC_ALL");
-    qputenv("LC_ALL", locale);
+    SetUserLocale(locale);
     ReadRegionalSettings();
     plot_->SetDifferences(differences);
-    qputenv("LC_ALL", saved);
+    SetUserLocale(saved);
     ReadRegionalSettings();
 
     QCOMPARE(plot_->accessibleName(), QStringLiteral("График сходимости"));
@@ -543,14 +544,14 @@ void ConvergencePlotTest::keysPickTheRow() {
 
 void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
     const QByteArray saved = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "ru_RU.UTF-8");
+    SetUserLocale("ru_RU.UTF-8");
     ReadRegionalSettings();
     plot_->SetDifferences(IterationDifferences(2));
     plot_->SetSelectedRow(4);
     const QString four = plot_->accessibleDescription();
     plot_->SetSelectedRow(-1);
     const QString none = plot_->accessibleDescription();
-    qputenv("LC_ALL", saved);
+    SetUserLocale(saved);
     ReadRegionalSettings();
 
     QCOMPARE(four,

@@ -8,6 +8,7 @@
 #include "platform/RegionalSettings.h"
 #include "tests/support/ReadOnlyFile.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/UserLocale.h"
 #include "tests/support/WindowTesting.h"
 
 #include <QApplication>
@@ -224,11 +225,11 @@ void PictureCommandsTest::savesThePicture() {
 }
 
 void PictureCommandsTest::suggestedNameWithTheCommaSeparator() {
-    qputenv("LC_ALL", "de_DE.UTF-8");
+    SetUserLocale("de_DE.UTF-8");
     ReadRegionalSettings();
     window_->Run(QStringLiteral("2,5"));
     window_->Form()->PictureCommands->SavePicture();
-    qputenv("LC_ALL", "C");
+    SetUserLocale("C");
     ReadRegionalSettings();
     QCOMPARE(window_->Results().first(), QStringLiteral("5"));
     QCOMPARE(asked_.size(), 1);

@@ -8,6 +8,7 @@
 #include "steps/StepTableModel.h"
 #include "steps/StepTexts.h"
 #include "tests/support/TestMain.h"
+#include "tests/support/UserLocale.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -86,7 +87,7 @@ private slots:
 };
 
 void StepTableTest::cleanup() {
-    qputenv("LC_ALL", "C");
+    SetUserLocale("C");
     ReadRegionalSettings();
 }
 
@@ -111,7 +112,7 @@ void StepTableTest::pairsAgainstAnIndependentComputation_data() {
 void StepTableTest::pairsAgainstAnIndependentComputation() {
     QFETCH(Extended, X);
     QFETCH(QByteArray, locale);
-    qputenv("LC_ALL", locale);
+    SetUserLocale(locale);
     ReadRegionalSettings();
 
     TRunRecord record;
@@ -280,7 +281,7 @@ void StepTableTest::copiedTextForTwo_data() {
 void StepTableTest::copiedTextForTwo() {
     QFETCH(QByteArray, locale);
     QFETCH(QString, separator);
-    qputenv("LC_ALL", locale);
+    SetUserLocale(locale);
     ReadRegionalSettings();
 
     TRunRecord record;

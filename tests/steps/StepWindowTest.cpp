@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
+#include "tests/support/UserLocale.h"
 #include "tests/support/WindowTesting.h"
 #include "unit1/PictureSteps.h"
 
@@ -146,7 +147,7 @@ void StepWindowTest::cleanup() {
     SetMessageBoxHandler(shownBoxes_);
     if (realDialog_)
         SetSaveDialogHandler(std::exchange(realDialog_, nullptr));
-    qputenv("LC_ALL", "C");
+    SetUserLocale("C");
     ReadRegionalSettings();
 }
 
@@ -299,7 +300,7 @@ void StepWindowTest::plotPicksTheRow() {
 
 // Ctrl+C copies the selected rows with the header line; Ctrl+A selects every row.
 void StepWindowTest::copiesTheSelectedRows() {
-    qputenv("LC_ALL", "de_DE.UTF-8");
+    SetUserLocale("de_DE.UTF-8");
     ReadRegionalSettings();
     Open(2);
     QGuiApplication::clipboard()->clear();
@@ -307,7 +308,7 @@ void StepWindowTest::copiesTheSelectedRows() {
     QTest::keyClick(window_->Table, Qt::Key_Down, Qt::ShiftModifier);
     QTest::keyClick(window_->Table, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = CopiedLines();
-    qputenv("LC_ALL", "C");
+    SetUserLocale("C");
     ReadRegionalSettings();
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0],
@@ -487,7 +488,7 @@ void StepWindowTest::anExceptionLeavingASlotGoesToTheErrorBox() {
 }
 
 void StepWindowTest::titleAndFileNameWithTheCommaSeparator() {
-    qputenv("LC_ALL", "de_DE.UTF-8");
+    SetUserLocale("de_DE.UTF-8");
     ReadRegionalSettings();
     Open(2.5L);
     QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = 2,5"));

@@ -1,5 +1,7 @@
 #include "WindowTesting.h"
 
+#include "UserLocale.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -80,7 +82,7 @@ TShownMenu ShowContextMenu(QWidget *widget, QPoint at) {
 }
 
 void AnnounceRegionalSettings(const char *localeName) {
-    qputenv("LC_ALL", localeName);
+    SetUserLocale(localeName);
     QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::LocaleChange));
     QCoreApplication::processEvents();
 }
