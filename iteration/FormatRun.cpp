@@ -1,6 +1,7 @@
 #include "FormatRunOf.h"
 
 #include "iteration/RepeatedPair.h"
+#include "platform/Decades.h"
 #include "platform/MpfrText.h"
 
 #include <algorithm>
@@ -113,17 +114,25 @@ std::optional<TCorrectDigits> TFormatRunOf<Number>::Digits(int row) const {
     return CorrectDigits(numbers_.Exact(P(row)).Get(), numbers_.Exact(*roundedRoot_).Get());
 }
 
+namespace {
+
+// log10 |value|, rounded to the nearest Extended; `value` finite and not zero.
+Extended LevelOf(mpfr_srcptr value) {
+    MpfrNumber level(64);
+    const MpfrWideRange wide;
+    mpfr_abs(level.Get(), value, MPFR_RNDN);
+    mpfr_log10(level.Get(), level.Get(), MPFR_RNDN);
+    return ToExtended(level.Get());
+}
+
+} // namespace
+
 template <typename Number>
 std::optional<Extended> TFormatRunOf<Number>::DifferenceLevel(int row) const {
     const Number difference = P(row) - Q(row);
     if (difference == numbers_.Whole(0))
         return std::nullopt;
-    const MpfrNumber exact = numbers_.Exact(difference);
-    MpfrNumber level(64);
-    const MpfrWideRange wide;
-    mpfr_abs(level.Get(), exact.Get(), MPFR_RNDN);
-    mpfr_log10(level.Get(), level.Get(), MPFR_RNDN);
-    return ToExtended(level.Get());
+    return LevelOf(numbers_.Exact(difference).Get());
 }
 
 template <typename Number>
@@ -132,6 +141,66 @@ std::optional<long> TFormatRunOf<Number>::DifferenceDecade(int row) const {
     if (difference == numbers_.Whole(0))
         return std::nullopt;
     return DecimalDecade(numbers_.Exact(difference).Get());
+}
+
+namespace {
+
+// The decades of a magnitude that lies between two normal Extended values with the same decades:
+// both are monotone in the magnitude, so its own are theirs, found by the x87's exact way without
+// MPFR's logarithms and powers of ten, which would take most of a second for a long run. None
+// when the two differ or the magnitude lies beyond the normal Extended values.
+std::optional<TDifferenceDecades> DecadesBetweenExtendeds(mpfr_srcptr magnitude) {
+    constexpr mpfr_exp_t kLeastNormal = -16381; // 2^-16382 is 0.5 · 2^-16381
+    constexpr mpfr_exp_t kMostNormal = 16384;
+    const MpfrWideRange wide;
+    MpfrNumber below(64);
+    MpfrNumber above(64);
+    mpfr_set(below.Get(), magnitude, MPFR_RNDD);
+    mpfr_set(above.Get(), magnitude, MPFR_RNDU);
+    for (const MpfrNumber *bound : {&below, &above})
+        if (!mpfr_regular_p(bound->Get()) || mpfr_get_exp(bound->Get()) < kLeastNormal ||
+            mpfr_get_exp(bound->Get()) > kMostNormal)
+            return std::nullopt;
+    const Extended low = ToExtended(below.Get());
+    const Extended high = ToExtended(above.Get());
+    const TDecades lowDecades = DecadesOf(low);
+    if (low == high)
+        return TDifferenceDecades{lowDecades.log10, lowDecades.floor, lowDecades.ceil};
+    const TDecades highDecades = DecadesOf(high);
+    if (lowDecades.floor != highDecades.floor || lowDecades.ceil != highDecades.ceil)
+        return std::nullopt;
+    const Extended nearest = ToExtended(magnitude);
+    return TDifferenceDecades{nearest == low ? lowDecades.log10 : highDecades.log10,
+                              lowDecades.floor, lowDecades.ceil};
+}
+
+} // namespace
+
+// The level is log10 of the nearest Extended where the magnitude lies among them: the plot places
+// it to a pixel, far coarser than the two roundings.
+template <typename Number>
+std::optional<TDifferenceDecades> TFormatRunOf<Number>::DifferenceDecades(int row) const {
+    const Number difference = P(row) - Q(row);
+    if (difference == numbers_.Whole(0))
+        return std::nullopt;
+    const MpfrNumber exact = numbers_.Exact(difference);
+    {
+        MpfrNumber magnitude(mpfr_get_prec(exact.Get()));
+        mpfr_abs(magnitude.Get(), exact.Get(), MPFR_RNDN);
+        if (const std::optional<TDifferenceDecades> decades =
+                DecadesBetweenExtendeds(magnitude.Get()))
+            return decades;
+    }
+    const long floor = DecimalDecade(exact.Get());
+    return TDifferenceDecades{LevelOf(exact.Get()), floor,
+                              IsPowerOfTen(exact.Get(), floor) ? floor : floor + 1};
+}
+
+template <typename Number>
+std::string TFormatRunOf<Number>::DifferenceMagnitudeText(int row, int digits) const {
+    MpfrNumber magnitude = numbers_.Exact(P(row) - Q(row));
+    mpfr_abs(magnitude.Get(), magnitude.Get(), MPFR_RNDN);
+    return FormattedText(magnitude.Get(), std::chars_format::general, digits);
 }
 
 template <typename Number>

@@ -16,6 +16,15 @@
 #include <string>
 #include <vector>
 
+// Where a |P − Q| stands among the powers of ten, as a plot places it: log10 |P − Q| rounded to
+// the nearest Extended, the largest k with 10^k ≤ |P − Q| and the smallest with |P − Q| ≤ 10^k,
+// both decided exactly.
+struct TDifferenceDecades {
+    Extended log10 = 0;
+    long floor = 0;
+    long ceil = 0;
+};
+
 enum class TFormat { Binary32, Binary64, X87, Binary128, Reference };
 
 inline constexpr TFormat kFormats[] = {TFormat::Binary32, TFormat::Binary64, TFormat::X87,
@@ -25,6 +34,23 @@ inline constexpr TFormat kFormats[] = {TFormat::Binary32, TFormat::Binary64, TFo
 inline constexpr int kLeastReferenceBits = 2;
 inline constexpr int kMostReferenceBits = 4096;
 inline constexpr int kUsualReferenceBits = 256;
+
+// A format's significant bits, the leading one counted: the reference's are its own.
+constexpr int FormatPrecision(TFormat format, int referenceBits = kUsualReferenceBits) {
+    switch (format) {
+    case TFormat::Binary32:
+        return 24;
+    case TFormat::Binary64:
+        return 53;
+    case TFormat::X87:
+        return 64;
+    case TFormat::Binary128:
+        return 113;
+    case TFormat::Reference:
+        break;
+    }
+    return referenceBits;
+}
 
 // The tolerance as typed: each format reads it, as it reads X.
 inline constexpr const char *kToleranceText = "1e-17";
@@ -86,6 +112,10 @@ public:
     // The decade of |P − Q| of a row: the largest k with 10^k ≤ |P − Q|, decided exactly; none
     // where P = Q.
     virtual std::optional<long> DifferenceDecade(int row) const = 0;
+    // The three at once, from one exact value; none where P = Q.
+    virtual std::optional<TDifferenceDecades> DifferenceDecades(int row) const = 0;
+    // |P − Q| of a row with `digits` significant digits, as printf's %.*g writes it.
+    virtual std::string DifferenceMagnitudeText(int row, int digits) const = 0;
 
     // The root's correct digits against √X of the typed text, worked out exactly; none for a
     // negative X or when X does not fit.

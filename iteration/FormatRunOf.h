@@ -30,6 +30,8 @@ public:
     std::optional<TCorrectDigits> Digits(int row) const override;
     std::optional<Extended> DifferenceLevel(int row) const override;
     std::optional<long> DifferenceDecade(int row) const override;
+    std::optional<TDifferenceDecades> DifferenceDecades(int row) const override;
+    std::string DifferenceMagnitudeText(int row, int digits) const override;
     std::optional<TCorrectDigits> RootDigits(const TTypedNumber &X) const override;
     std::optional<std::string> RootUnits() const override;
 

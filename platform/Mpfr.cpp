@@ -108,6 +108,17 @@ long DecimalDecade(mpfr_srcptr value) {
     return k;
 }
 
+// A binary number is never 10^k for k < 0, whose 5^|k| in the denominator no power of two holds,
+// nor for 5^k (more than 2k bits, as 5^k > 4^k) longer than its significand.
+bool IsPowerOfTen(mpfr_srcptr value, long k) {
+    if (k < 0 || !mpfr_regular_p(value) || 2 * k >= static_cast<long>(mpfr_get_prec(value)))
+        return k == 0 && mpfr_cmpabs_ui(value, 1) == 0;
+    const MpfrWideRange range;
+    MpfrNumber power(3 * k + 2);
+    mpfr_ui_pow_ui(power.Get(), 10, static_cast<unsigned long>(k), MPFR_RNDN);
+    return mpfr_cmpabs(power.Get(), value) == 0;
+}
+
 MpfrNumber ExactMpfr(long double value) {
     MpfrNumber number(LDBL_MANT_DIG);
     const MpfrWideRange wide;

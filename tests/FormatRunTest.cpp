@@ -364,6 +364,46 @@ TEST(FormatRun, DifferenceLevelsAndDecades) {
     EXPECT_EQ(four->DifferenceDecade(four->RowCount() - 1), std::nullopt);
 }
 
+// Whether a shortest text names a power of ten of at least 1: "1", "100", "1e+30".
+bool NamesAPowerOfTen(const std::string &text) {
+    std::string digits = text.starts_with('-') ? text.substr(1) : text;
+    const std::size_t e = digits.find('e');
+    if (e != std::string::npos)
+        digits = digits.substr(0, e);
+    return digits.starts_with('1') && digits.find_first_not_of('0', 1) == std::string::npos &&
+           (e == std::string::npos || text[text.find('e') + 1] == '+');
+}
+
+// The plot's decades of every row of wide runs, found between two Extended values where they can
+// be, against the exact decade alone and the shortest text: the ceiling is the next decade but at
+// a power of ten, which a binary value can be only from 1 up (100 in row 0 for X = 101; -1e+30 in
+// binary64 is near 10^30, not it). Beyond the Extended range (the reference's 1e4940) the exact
+// way answers.
+TEST(FormatRun, DifferenceDecadesOfEveryRowAreExact) {
+    for (const char *x :
+         {"2", "0.1", "1e30", "101", "1e-4940", "1.18973149535723176502e4932", "1e4940"}) {
+        for (const TFormat format : {TFormat::Binary64, TFormat::Binary128, TFormat::Reference}) {
+            const std::unique_ptr<TFormatRun> run = RunInFormat(format, Typed(x));
+            for (int row = 0; row < run->RowCount(); ++row) {
+                const std::optional<TDifferenceDecades> decades = run->DifferenceDecades(row);
+                ASSERT_EQ(decades.has_value(), run->DifferenceDecade(row).has_value());
+                if (!decades)
+                    continue;
+                ASSERT_EQ(decades->floor, *run->DifferenceDecade(row)) << x << " " << row;
+                ASSERT_TRUE(
+                    decades->ceil == decades->floor + 1 ||
+                    (decades->ceil == decades->floor && NamesAPowerOfTen(run->DifferenceText(row))))
+                    << x << " " << row << " " << run->DifferenceText(row);
+                ASSERT_LE(Abs(decades->log10 - *run->DifferenceLevel(row)), Extended(1e-15L))
+                    << x << " " << row;
+            }
+        }
+    }
+    const std::unique_ptr<TFormatRun> hundred = RunInFormat(TFormat::Binary128, Typed("101"));
+    EXPECT_EQ(hundred->DifferenceDecades(0)->floor, 2);
+    EXPECT_EQ(hundred->DifferenceDecades(0)->ceil, 2);
+}
+
 // ---- Texts ----
 
 TEST(FormatTexts, ComparisonHeaderAndRows) {
