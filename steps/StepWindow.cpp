@@ -220,6 +220,9 @@ void TStepWindow::ShowFormat() {
     }
     FormatBox->setCurrentIndex(FormatBox->findData(static_cast<int>(format_)));
     FormatSummary->setText(FormatSummaryText());
+    // Read with the box's name as it takes the focus: its chosen format and that run's outcome.
+    FormatBox->setAccessibleDescription(runs_ != nullptr ? FormatSummaryText()
+                                                         : QStringLiteral("Формат чисел"));
     ShowPlaying();
 }
 
