@@ -5,6 +5,7 @@
 #include "platform/RegionalSettings.h"
 #include "steps/FormatTexts.h"
 #include "steps/StepTexts.h"
+#include "steps/TabSeparated.h"
 
 #include <QStringList>
 
@@ -250,23 +251,9 @@ QVariant TStepTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 QString TStepTableModel::TabSeparated(const QList<int> &rows) const {
-    QStringList cells;
-    for (int column = 0; column < columnCount(); ++column)
-        cells.append(QString::fromUtf8(kColumns[column].header));
-    QString text = cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const int row : rows) {
-        cells.clear();
-        for (int column = 0; column < columnCount(); ++column)
-            cells.append(Text(row, column));
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
+    return ::TabSeparated(*this, rows);
 }
 
 QString TStepTableModel::WholeTable() const {
-    QList<int> rows;
-    rows.reserve(rowCount());
-    for (int row = 0; row < rowCount(); ++row)
-        rows.append(row);
-    return TabSeparated(rows);
+    return ::WholeTable(*this);
 }

@@ -5,6 +5,7 @@
 // screen reader reads, and the main window's picture left with the x87's run.
 #include "iteration/FormatRun.h"
 #include "platform/Announcement.h"
+#include "steps/FormatTexts.h"
 #include "steps/PlotGeometry.h"
 #include "steps/StepWindow.h"
 #include "tests/support/NotificationRecorder.h"
@@ -13,6 +14,7 @@
 #include "unit1/PictureCommands.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QTest>
 
@@ -96,6 +98,7 @@ private slots:
     void namesForAScreenReader();
     void thePictureStaysWithTheX87Run();
     void aNewRunKeepsTheChosenFormat();
+    void copiesTheChosenFormatsRowsAsTheCommandLineWritesThem();
 
 private:
     // Runs the typed X in the main window and opens the step window over it.
@@ -458,6 +461,20 @@ void FormatChoiceTest::aNewRunKeepsTheChosenFormat() {
     QCOMPARE(window_->FormatSummary->text(),
              QStringLiteral("binary32: 54 шага, стороны замерли, корень 1.00000005e+15"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = 1E30, binary32"));
+}
+
+// The table copies through its model's header and cells, whatever it shows: binary32's whole run
+// is the text of `geometric-root --steps 1e30 --format binary32`.
+void FormatChoiceTest::copiesTheChosenFormatsRowsAsTheCommandLineWritesThem() {
+    OpenAfter(QStringLiteral("1e30"));
+    Choose(TFormat::Binary32);
+    window_->Table->setFocus();
+    QVERIFY(QTest::qWaitFor([this] { return window_->Table->hasFocus(); }));
+    window_->Table->selectAll();
+    window_->Table->CopySelection();
+    const std::unique_ptr<TFormatRun> run =
+        RunInFormat(TFormat::Binary32, *TTypedNumber::Read("1e30", "."));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(StepTable(*run, ".")));
 }
 
 GEOMETRIC_ROOT_TEST_MAIN(FormatChoiceTest)
