@@ -254,15 +254,17 @@ void TStepWindow::ShowPlot() {
         format_ == TFormat::X87 ? std::move(differences) : std::vector<Extended>());
 }
 
-// Tall enough for every format's row, no more.
+// Tall enough for every format's row, no more; on a small screen down to its header, the rows
+// scrolling under it.
 void TStepWindow::SizeComparison() {
     Comparison->resizeColumnsToContents();
-    const int rows = comparison_.rowCount();
-    const int height = Comparison->horizontalHeader()->sizeHint().height() +
-                       rows * Comparison->verticalHeader()->defaultSectionSize() +
-                       2 * Comparison->frameWidth() +
-                       Comparison->horizontalScrollBar()->sizeHint().height();
-    Comparison->setFixedHeight(height);
+    const int rows = std::max(comparison_.rowCount(), 1);
+    const int header =
+        Comparison->horizontalHeader()->sizeHint().height() + 2 * Comparison->frameWidth();
+    const int row = Comparison->verticalHeader()->defaultSectionSize();
+    Comparison->setMinimumHeight(header);
+    Comparison->setMaximumHeight(header + Comparison->horizontalScrollBar()->sizeHint().height() +
+                                 rows * row);
 }
 
 void TStepWindow::FormatChosen(int index) {
