@@ -1,4 +1,6 @@
-// The program's start-up and end: the application object, the main window, the event loop.
+// The program's start-up and end: the application object, the main window, the event loop; or,
+// given arguments, the command line, which needs no display.
+#include "app/CommandLine.h"
 #include "platform/Application.h"
 #include "unit1/Unit1.h"
 
@@ -23,6 +25,8 @@ bool DisplayNamed() {
 } // namespace
 
 int main(int argc, char *argv[]) {
+    if (CommandLineAsked(argc, argv))
+        return RunCommandLine(argc, argv);
     // Without a display the toolkit would abort with a long message of its own.
     if (!DisplayNamed()) {
         std::cerr << "geometric-root: no display to open its window on (DISPLAY and "

@@ -6,36 +6,60 @@
 #include "platform/Extended.h"
 
 #include <cstdint>
+#include <utility>
 
 // The Extended nearest to 1e-17: sides that differ by no more than this make a square.
 inline constexpr Extended Tolerance = 1e-17L;
 
-// The rectangles of the iteration for one X, as pairs of sides: P, the mean side, starts at 1,
-// Q, the quotient side, starts at X. The root and the picture both walk this one sequence, so
-// the picture always draws as many rectangles as the root counts replacements.
-class TRectangleSequence {
+// The pairs of sides of the iteration for one X in any arithmetic: P, the mean side, starts at 1,
+// Q, the quotient side, starts at X; each replacement makes P the mean of the two sides and Q the
+// side of the same area, X / P, each rounded once in the arithmetic of `Number`. The iteration
+// ends once the sides differ by no more than the tolerance, and at once for any X below it; it
+// also ends after a replacement that changed neither side: where the spacing of the numbers near
+// the root exceeds the tolerance, the sides may come to rest on two neighbours of the root.
+template <typename Number> class TSides {
 public:
-    explicit TRectangleSequence(Extended X);
+    // `one` is 1 in the arithmetic of X.
+    TSides(const Number &X, const Number &tolerance, const Number &one)
+        : x_(X), tolerance_(tolerance), p_(one), q_(X),
+          ended_(X < tolerance_ || WithinTolerance()) {}
 
-    // True once the sides differ by no more than the tolerance, and at once for any X below it.
-    // Also true after a replacement that changed neither side: above 16384 the sides may come to
-    // rest on the two Extended neighbours of the root, whose spacing exceeds the tolerance.
     bool Ended() const { return ended_; }
+    // The sides differ by no more than the tolerance.
+    bool WithinTolerance() const { return !(Abs(p_ - q_) > tolerance_); }
+    // The last replacement changed neither side.
+    bool AtRest() const { return atRest_; }
 
-    // Replaces the rectangle by the one whose side is the mean of the two sides.
-    void Next();
+    // Replaces the pair by the mean of the two sides and the side of the same area.
+    void Next() {
+        Number p = (p_ + q_) / 2;
+        Number q = x_ / p;
+        atRest_ = p == p_ && q == q_;
+        p_ = std::move(p);
+        q_ = std::move(q);
+        ended_ = atRest_ || WithinTolerance();
+    }
 
-    Extended P() const { return p_; }
-    Extended Q() const { return q_; }
-    Extended Mean() const { return (p_ + q_) / 2; }
+    const Number &P() const { return p_; }
+    const Number &Q() const { return q_; }
+    Number Mean() const { return (p_ + q_) / 2; }
 
 private:
-    bool CloseEnough() const;
-
-    Extended x_;
-    Extended p_ = 1;
-    Extended q_;
+    Number x_;
+    Number tolerance_;
+    Number p_;
+    Number q_;
+    bool atRest_ = false;
     bool ended_;
+};
+
+// The rectangles of the iteration for one X in Extended, as pairs of sides. The root and the
+// picture both walk this one sequence, so the picture always draws as many rectangles as the root
+// counts replacements. Above 16384 the sides may come to rest on the two Extended neighbours of
+// the root, whose spacing exceeds the tolerance.
+class TRectangleSequence : public TSides<Extended> {
+public:
+    explicit TRectangleSequence(Extended X) : TSides(X, Tolerance, 1) {}
 };
 
 // The root of X and, in `count`, the number of replacements made. Positive zero with a count of 0

@@ -57,6 +57,15 @@ void ForEachIterationRectangle(Extended X, int side,
                             [&draw](const TRectangleSequence &, int x2, int y2) { draw(x2, y2); });
 }
 
+void RecordIterations(Extended X, int side, TRunRecord &record) {
+    record.Start(X, side);
+    const TRectangleSequence last = WalkIterationRectangles(
+        X, side, [&record](const TRectangleSequence &sides, int x2, int y2) {
+            record.AddDrawn(sides.P(), sides.Q(), x2, y2, 0);
+        });
+    record.Finish(last.P(), last.Q());
+}
+
 void DrawIterationRectangle(TCanvas *canvas, TColor colour, int x2, int y2) {
     canvas->Brush.Color = colour;
     canvas->Rectangle(0, 0, x2, y2);

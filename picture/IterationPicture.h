@@ -27,6 +27,13 @@ class TRunRecord;
 // as it draws them, and last the pair the sides ended on. Returns what marked the picture.
 TDrawnRectangles DrawIterations(TImage *image, Extended X, TRunRecord *record = nullptr);
 
+// Writes into `record` what DrawIterations writes for X in a picture `side` pixels square, without
+// drawing anything: every pair of sides, each rectangle's far corner (no colour), the last pair.
+void RecordIterations(Extended X, int side, TRunRecord &record);
+
+// The side of the main window's picture, as its form lays it out, for a record made without it.
+inline constexpr int MainPictureSide = 513;
+
 // One rectangle of the picture, from the top-left corner to (x2, y2) excluded: a black border
 // around `colour`.
 void DrawIterationRectangle(TCanvas *canvas, TColor colour, int x2, int y2);

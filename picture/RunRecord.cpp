@@ -7,6 +7,7 @@
 void TRunRecord::Start(Extended X, int side) {
     x_ = X;
     side_ = side;
+    typedX_.clear();
     rows_.clear();
     const int exponent = IsFinite(X) && X != 0 ? std::abs(ILogb(X)) : 0;
     rows_.reserve(static_cast<std::size_t>(exponent / 2 + 16));

@@ -6,6 +6,8 @@
 #include "platform/Extended.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 // One row: a pair of sides and, for every row but the last, the rectangle drawn for it.
@@ -34,6 +36,10 @@ public:
     bool Recorded() const { return !rows_.empty(); }
 
     Extended X() const { return x_; }
+    // X as the user typed it, in the C library's form ("-12.5e3"), for the other formats to read
+    // it from; empty when the run had no text, and then X's shortest text stands for it.
+    void SetTypedX(std::string text) { typedX_ = std::move(text); }
+    const std::string &TypedX() const { return typedX_; }
     int Side() const { return side_; }
 
     // Rows 0 to n: n is the number of replacements, and of rectangles drawn.
@@ -45,5 +51,6 @@ public:
 private:
     Extended x_ = 0;
     int side_ = 0;
+    std::string typedX_;
     std::vector<TStepRow> rows_;
 };

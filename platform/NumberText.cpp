@@ -283,10 +283,15 @@ std::string NonFiniteText(Extended value) {
 } // namespace
 
 bool TryStrToFloat(std::string_view text, Extended &value, std::string_view separator) {
+    const std::optional<std::string> normalised = NormalisedNumberText(text, separator);
+    return normalised && ConvertNormalised(*normalised, value);
+}
+
+std::optional<std::string> NormalisedNumberText(std::string_view text, std::string_view separator) {
     NumberParts parts;
     if (!ParseNumber(text, separator, parts))
-        return false;
-    return ConvertNormalised(NormalisedText(parts), value);
+        return std::nullopt;
+    return NormalisedText(parts);
 }
 
 std::string FloatToStr(Extended value, std::string_view separator) {

@@ -5,6 +5,7 @@
 #include "Extended.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@
 // and for a number beyond the Extended range. The rounding mode, the exception flags and errno
 // are left as they were found.
 bool TryStrToFloat(std::string_view text, Extended &value, std::string_view separator);
+
+// The number of `text`, read by the grammar above, written out for a correctly rounded
+// conversion in the "C" locale: a sign if negative, the integer digits ("0" if none), a full stop,
+// the fraction digits ("0" if none), "e" and the exponent, as in "-12.5e3" or "0.0e0". Nothing for
+// a text that is not a number. TryStrToFloat converts this text to Extended; other formats
+// convert the same text.
+std::optional<std::string> NormalisedNumberText(std::string_view text, std::string_view separator);
 
 // Writes `value` in the general format with 15 significant digits: fixed notation from 0.0001
 // up to below 1E15, scientific notation ("1E-5", "1E15") outside. Zero of either sign and values

@@ -50,19 +50,14 @@ QString ShortNumber(Extended value) {
         ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
     if (error != std::errc())
         return QStringLiteral("?");
-    const std::string text(buffer, end);
-    const std::size_t e = text.find('e');
-    const QString mantissa = WithDecimalSeparator(std::string_view(text).substr(0, e));
-    if (e == std::string::npos)
-        return mantissa;
-    return mantissa + QLatin1Char('E') + QString::number(std::stoi(text.substr(e + 1)));
+    return PlotNumberText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
-// How large the texts of a plot of `levels`, whose last row is `lastRow`, are in `font`.
-TPlotTextSizes TextSizes(const std::vector<TLevel> &levels, int lastRow, const QFont &font) {
+// How large the texts of a plot over the decades of `range`, whose last row is `lastRow`, are in
+// `font`.
+TPlotTextSizes TextSizes(const TDecadeRange &range, int lastRow, const QFont &font) {
     const QFontMetrics metrics(font);
     const QFontMetrics small(SuperscriptFont(font));
-    const TDecadeRange range = DecadeRangeOf(levels);
     const int exponent = std::max(small.horizontalAdvance(ExponentText(range.bottom)),
                                   small.horizontalAdvance(ExponentText(range.top)));
     return {metrics.height(), metrics.ascent(),
@@ -70,16 +65,22 @@ TPlotTextSizes TextSizes(const std::vector<TLevel> &levels, int lastRow, const Q
             metrics.horizontalAdvance(QString::number(lastRow))};
 }
 
-// The plot of `levels` in `area`, its labels in `font` far enough apart. `firstRow` is the number
-// of the first level's row, which the step labels show.
+// The plot of `levels` in `area`, one of the series that `span` takes in, its labels in `font`
+// far enough apart. `firstRow` is the number of the first level's row, which the step labels show.
 TPlotGeometry LabelledPlot(const std::vector<TLevel> &levels, int firstRow, TPlotRect area,
-                           const QFont &font) {
+                           const QFont &font, const TPlotSpan &span) {
     const QFontMetrics metrics(font);
     const int decadeGap = metrics.height() + metrics.height() / 3;
-    const int lastRow = firstRow + static_cast<int>(std::max<std::size_t>(levels.size(), 1) - 1);
+    const int lastRow = firstRow + std::max(span.rowCount, 1) - 1;
     const int stepGap = metrics.horizontalAdvance(QString::number(lastRow)) +
                         metrics.horizontalAdvance(QStringLiteral("000"));
-    return TPlotGeometry(levels, area, decadeGap, stepGap);
+    return TPlotGeometry(levels, area, decadeGap, stepGap, span);
+}
+
+TPlotGeometry LabelledPlot(const std::vector<TLevel> &levels, int firstRow, TPlotRect area,
+                           const QFont &font) {
+    return LabelledPlot(levels, firstRow, area, font,
+                        TPlotSpan{static_cast<int>(levels.size()), DecadeRangeOf(levels)});
 }
 
 struct TColours {
@@ -190,7 +191,7 @@ void PaintAxes(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &
 
 // In each pixel column from its lowest to its highest row, and on to the next; rows far enough
 // apart are dots as well, so each step can be counted.
-void PaintCurve(QPainter &painter, const TPlotGeometry &plot) {
+void PaintCurve(QPainter &painter, const TPlotGeometry &plot, const QColor &colour) {
     QList<QLineF> lines;
     lines.reserve(static_cast<qsizetype>(plot.Columns().size()) * 2);
     const TPlotColumn *previous = nullptr;
@@ -204,12 +205,11 @@ void PaintCurve(QPainter &painter, const TPlotGeometry &plot) {
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     // Square caps: round ones cost most of a paint at 8199 rows and look the same at this width.
-    painter.setPen(
-        QPen(TConvergencePlot::CurveColour(), 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawLines(lines);
     if (plot.RowCount() > 1 && plot.XOfRow(1) - plot.XOfRow(0) >= 8) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(TConvergencePlot::CurveColour());
+        painter.setBrush(colour);
         for (int row = 0; row < plot.RowCount(); ++row)
             painter.drawEllipse(QPointF(plot.XOfRow(row) + 0.5, plot.YOfRow(row) + 0.5), 2.6, 2.6);
     }
@@ -228,19 +228,26 @@ void PaintMarker(QPainter &painter, const TPlotGeometry &plot, int row, const TC
     painter.drawEllipse(QPointF(x + 0.5, plot.YOfRow(row) + 0.5), 4.5, 4.5);
 }
 
-// One plot: grid, axes with labels in `font`, the curve and the selected row's marker. Rows are
-// numbered from `firstRow`.
+// One plot: grid, axes with labels in `font`, the other series' curves under this one's, the curve
+// in `colour` and the selected row's marker. Rows are numbered from `firstRow`.
 void PaintPlot(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-               int firstRow, int selectedRow, const QFont &font, const TColours &colours) {
+               int firstRow, int selectedRow, const QFont &font, const TColours &colours,
+               const QColor &colour,
+               const std::vector<std::pair<const TPlotGeometry *, QColor>> &others = {}) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     PaintGrid(painter, plot, colours);
     PaintAxes(painter, plot, labels, font, colours);
-    if (plot.RowCount() == 0)
-        return;
     const TPlotRect area = plot.Area();
     painter.save();
     painter.setClipRect(QRect(area.left - 5, area.top - 5, area.width + 10, area.height + 10));
-    PaintCurve(painter, plot);
+    for (const auto &[other, otherColour] : others)
+        if (other->RowCount() > 0)
+            PaintCurve(painter, *other, otherColour);
+    if (plot.RowCount() == 0) {
+        painter.restore();
+        return;
+    }
+    PaintCurve(painter, plot, colour);
     const int selected = selectedRow - firstRow;
     if (selected >= 0 && selected < plot.RowCount())
         PaintMarker(painter, plot, selected, colours);
@@ -265,7 +272,8 @@ void PaintAxisTitles(QPainter &painter, TPlotRect area, const QFont &font, const
 
 // The last rows magnified in `frame`, numbered from `firstRow`, with a caption that says how many.
 void PaintMagnifier(QPainter &painter, QRect frame, const TPlotGeometry &magnified, int firstRow,
-                    int selectedRow, const QFont &font, const TColours &colours) {
+                    int selectedRow, const QFont &font, const TColours &colours,
+                    const QColor &colour) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(frame, colours.base);
     painter.setPen(colours.grid);
@@ -277,7 +285,31 @@ void PaintMagnifier(QPainter &painter, QRect frame, const TPlotGeometry &magnifi
     const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
     painter.drawText(frame.left() + kMagnifierInset,
                      MagnifierCaptionBaseline(area, {0, metrics.ascent(), 0, 0}), labels.caption);
-    PaintPlot(painter, magnified, labels, firstRow, selectedRow, font, colours);
+    PaintPlot(painter, magnified, labels, firstRow, selectedRow, font, colours, colour);
+}
+
+// Each series' sample line and name, the one the table shows in bold.
+void PaintLegend(QPainter &painter, QRect frame, const std::vector<TPlotSeries> &series,
+                 std::size_t primary, const QFont &font, const TColours &colours) {
+    const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
+    const QFontMetrics metrics(font);
+    const TPlotTextSizes sizes{metrics.height(), metrics.ascent(), 0, 0};
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(frame, colours.base);
+    painter.setPen(colours.grid);
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    QFont bold = font;
+    bold.setBold(true);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const TLegendEntry entry = LegendEntry(area, static_cast<int>(i), sizes);
+        painter.setPen(QPen(series[i].colour, i == primary ? 2.6 : 1.6));
+        painter.drawLine(entry.sampleLeft, entry.sampleY, entry.sampleLeft + kLegendSample,
+                         entry.sampleY);
+        painter.setFont(i == primary ? bold : font);
+        painter.setPen(colours.text);
+        painter.drawText(entry.nameLeft, entry.nameBaseline, series[i].name);
+    }
+    painter.setFont(font);
 }
 
 // The style's own mark of the focus, round the whole plot, as keys move its selected row.
@@ -299,17 +331,42 @@ TConvergencePlot::TConvergencePlot(QWidget *parent) : QWidget(parent) {
 }
 
 void TConvergencePlot::SetDifferences(std::vector<Extended> pMinusQ) {
+    std::vector<TPlotSeries> series;
+    series.push_back({QString(), CurveColour(), LevelsOf(pMinusQ)});
+    SetSeries(std::move(series), 0, {}, std::move(pMinusQ));
+}
+
+void TConvergencePlot::SetSeries(std::vector<TPlotSeries> series, std::size_t primary,
+                                 std::function<QString(int row)> magnitude,
+                                 std::vector<Extended> pMinusQ) {
     pMinusQ_ = std::move(pMinusQ);
-    levels_ = LevelsOf(pMinusQ_);
-    if (selectedRow_ >= static_cast<int>(pMinusQ_.size()))
+    if (!magnitude && !pMinusQ_.empty())
+        magnitude = [this](int row) {
+            return ShortNumber(Abs(pMinusQ_[static_cast<std::size_t>(row)]));
+        };
+    series_ = std::move(series);
+    primary_ = primary < series_.size() ? primary : 0;
+    if (series_.empty())
+        series_.push_back({});
+    magnitude_ = std::move(magnitude);
+    SeriesChanged();
+}
+
+void TConvergencePlot::SeriesChanged() {
+    if (selectedRow_ >= RowCount())
         selectedRow_ = -1;
     layout_.reset();
     UpdateDescription();
     update();
 }
 
+const std::vector<TLevel> &TConvergencePlot::Levels() const {
+    static const std::vector<TLevel> none;
+    return series_.empty() ? none : series_[primary_].levels;
+}
+
 void TConvergencePlot::SetSelectedRow(int row) {
-    const int selected = row >= 0 && row < static_cast<int>(pMinusQ_.size()) ? row : -1;
+    const int selected = row >= 0 && row < RowCount() ? row : -1;
     if (selected == selectedRow_)
         return;
     selectedRow_ = selected;
@@ -327,6 +384,14 @@ QColor TConvergencePlot::MarkerColour() {
 
 const TPlotGeometry &TConvergencePlot::Geometry() const {
     return Layout().plot;
+}
+
+const std::vector<TPlotGeometry> &TConvergencePlot::SeriesGeometries() const {
+    return Layout().series;
+}
+
+QRect TConvergencePlot::LegendFrame() const {
+    return Layout().legend;
 }
 
 const TPlotGeometry *TConvergencePlot::MagnifiedGeometry() const {
@@ -352,17 +417,37 @@ const TConvergencePlot::TLayout &TConvergencePlot::Layout() const {
 }
 
 TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
-    const int lastRow = static_cast<int>(std::max<std::size_t>(pMinusQ_.size(), 1) - 1);
-    const TPlotRect area = PlotArea(width(), height(), TextSizes(levels_, lastRow, font()));
-    TLayout layout{LabelledPlot(levels_, 0, area, font()), -1, QRect(), std::nullopt};
+    std::vector<const std::vector<TLevel> *> all;
+    for (const TPlotSeries &series : series_)
+        all.push_back(&series.levels);
+    const TPlotSpan span = all.empty() ? TPlotSpan{} : SpanOf(all);
+    const int lastRow = std::max(span.rowCount, 1) - 1;
+    const TPlotRect area = PlotArea(width(), height(), TextSizes(span.range, lastRow, font()));
+    TLayout layout{
+        LabelledPlot(Levels(), 0, area, font(), span), -1, QRect(), std::nullopt, {}, QRect()};
+    for (const TPlotSeries &series : series_)
+        layout.series.push_back(LabelledPlot(series.levels, 0, area, font(), span));
+    if (series_.size() > 1) {
+        const QFontMetrics metrics(font());
+        QFont bold = font();
+        bold.setBold(true);
+        int widest = 0;
+        for (const TPlotSeries &series : series_)
+            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(series.name));
+        const TPlotRect legend =
+            ::LegendFrame(area, static_cast<int>(series_.size()),
+                          TPlotTextSizes{metrics.height(), metrics.ascent(), 0, 0}, widest);
+        layout.legend = QRect(legend.left, legend.top, legend.width, legend.height);
+    }
 
     const int firstRow = ::MagnifiedFirstRow(layout.plot);
     if (firstRow < 0)
         return layout;
     const TPlotRect frame = ::MagnifierFrame(layout.plot.Area());
-    const std::vector<TLevel> levels(levels_.begin() + firstRow, levels_.end());
+    const std::vector<TLevel> levels(Levels().begin() + firstRow, Levels().end());
     const QFont small = MagnifierFont(font());
-    const TPlotRect inner = MagnifiedPlotArea(frame, TextSizes(levels, lastRow, small));
+    const TPlotRect inner =
+        MagnifiedPlotArea(frame, TextSizes(DecadeRangeOf(levels), RowCount() - 1, small));
     // Too small to read is worse than none.
     if (inner.width < 60 || inner.height < 2 * QFontMetrics(small).height())
         return layout;
@@ -395,7 +480,7 @@ void TConvergencePlot::Pick(int row) {
 }
 
 void TConvergencePlot::mousePressEvent(QMouseEvent *event) {
-    if (event->button() != Qt::LeftButton || pMinusQ_.empty()) {
+    if (event->button() != Qt::LeftButton || RowCount() == 0) {
         QWidget::mousePressEvent(event);
         return;
     }
@@ -414,7 +499,7 @@ void TConvergencePlot::focusOutEvent(QFocusEvent *event) {
 }
 
 void TConvergencePlot::keyPressEvent(QKeyEvent *event) {
-    const int last = static_cast<int>(pMinusQ_.size()) - 1;
+    const int last = RowCount() - 1;
     int row = -1;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -442,7 +527,7 @@ void TConvergencePlot::keyPressEvent(QKeyEvent *event) {
 }
 
 void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {
-    if (!(event->buttons() & Qt::LeftButton) || pMinusQ_.empty()) {
+    if (!(event->buttons() & Qt::LeftButton) || RowCount() == 0) {
         QWidget::mouseMoveEvent(event);
         return;
     }
@@ -451,34 +536,38 @@ void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {
         Pick(row);
 }
 
+// The largest and the smallest |P − Q| by their levels: where two levels are one Extended, their
+// three digits are the same.
 void TConvergencePlot::UpdateDescription() {
-    if (pMinusQ_.empty()) {
+    const std::vector<TLevel> &levels = Levels();
+    if (levels.empty() || !magnitude_) {
         setAccessibleDescription(QStringLiteral("|P − Q|: нет данных"));
         return;
     }
-    const int steps = static_cast<int>(pMinusQ_.size()) - 1;
+    const int steps = RowCount() - 1;
     if (steps == 0) {
-        setAccessibleDescription(
-            QStringLiteral("|P − Q| = %1, шагов нет").arg(ShortNumber(Abs(pMinusQ_.front()))));
+        setAccessibleDescription(QStringLiteral("|P − Q| = %1, шагов нет").arg(magnitude_(0)));
         return;
     }
-    Extended largest = 0;
-    Extended smallest = Abs(pMinusQ_.front());
-    for (const Extended d : pMinusQ_) {
-        largest = std::max(largest, Abs(d));
-        smallest = std::min(smallest, Abs(d));
+    std::size_t largest = 0;
+    std::size_t smallest = 0;
+    for (std::size_t row = 1; row < levels.size(); ++row) {
+        if (levels[row].log10 > levels[largest].log10)
+            largest = row;
+        if (levels[row].log10 < levels[smallest].log10)
+            smallest = row;
     }
-    const QString range = QStringLiteral("|P − Q| от %1 до %2 за %3 %4")
-                              .arg(ShortNumber(largest), ShortNumber(smallest),
-                                   QString::number(steps), StepsWord(steps));
+    const QString range =
+        QStringLiteral("|P − Q| от %1 до %2 за %3 %4")
+            .arg(magnitude_(static_cast<int>(largest)), magnitude_(static_cast<int>(smallest)),
+                 QString::number(steps), StepsWord(steps));
     if (selectedRow_ < 0) {
         setAccessibleDescription(range);
         return;
     }
     setAccessibleDescription(
         QStringLiteral("Шаг %1: |P − Q| = %2; %3")
-            .arg(QString::number(selectedRow_),
-                 ShortNumber(Abs(pMinusQ_[static_cast<std::size_t>(selectedRow_)])), range));
+            .arg(QString::number(selectedRow_), magnitude_(selectedRow_), range));
 }
 
 void TConvergencePlot::paintEvent(QPaintEvent *) {
@@ -488,14 +577,21 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     const QColor text = palette().color(QPalette::Text);
     const TColours colours{base, text, Mix(base, text, 0.07), Mix(base, text, 0.2),
                            Mix(base, text, 0.65)};
+    const QColor colour = series_.empty() ? CurveColour() : series_[primary_].colour;
+    std::vector<std::pair<const TPlotGeometry *, QColor>> others;
+    for (std::size_t i = 0; i < series_.size() && i < layout.series.size(); ++i)
+        if (i != primary_)
+            others.emplace_back(&layout.series[i], series_[i].colour);
 
     QPainter painter(this);
     painter.fillRect(rect(), base);
     if (hasFocus())
         PaintFocusFrame(painter, *this);
     PaintPlot(painter, layout.plot, PlotLabels(layout.plot, 0, false), 0, selectedRow_, font(),
-              colours);
+              colours, colour, others);
     PaintAxisTitles(painter, area, font(), text);
+    if (!layout.legend.isEmpty())
+        PaintLegend(painter, layout.legend, series_, primary_, font(), colours);
     if (layout.plot.RowCount() == 0) {
         painter.setPen(colours.axis);
         painter.drawText(QRect(area.left, area.top, area.width, area.height), Qt::AlignCenter,
@@ -504,5 +600,5 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     }
     if (layout.magnified)
         PaintMagnifier(painter, layout.magnifierFrame, *layout.magnified, layout.magnifiedFirstRow,
-                       selectedRow_, MagnifierFont(font()), colours);
+                       selectedRow_, MagnifierFont(font()), colours, colour);
 }

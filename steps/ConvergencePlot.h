@@ -1,5 +1,6 @@
 // The convergence plot of the step window: log10 |P − Q| against the step, the selected row
-// marked, the last rows magnified when they crowd; a click picks the row under it, and so do
+// marked, the last rows magnified when they crowd, other formats' runs beside it in colours of
+// their own with a legend; a click picks the row under it, and so do
 // Left, Right, Home and End when it has the focus. Where things
 // lie is TPlotGeometry's; this paints and hands clicks on.
 #pragma once
@@ -12,8 +13,18 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
+
+// One line of the plot: a run's |P − Q| as levels, row 0 first, its name in the legend and its
+// colour.
+struct TPlotSeries {
+    QString name;
+    QColor colour;
+    std::vector<TLevel> levels;
+};
 
 class TConvergencePlot : public QWidget {
     Q_OBJECT
@@ -21,15 +32,30 @@ class TConvergencePlot : public QWidget {
 public:
     explicit TConvergencePlot(QWidget *parent = nullptr);
 
-    // The rows' P − Q, row 0 first. The selected row stays if the new rows still have it.
+    // The rows' P − Q, row 0 first, the plot's only line. The selected row stays if the new rows
+    // still have it.
     void SetDifferences(std::vector<Extended> pMinusQ);
+    // The P − Q of SetDifferences or SetSeries; empty when SetSeries had none.
     const std::vector<Extended> &Differences() const { return pMinusQ_; }
+    // Several lines at once, each in its colour, named in a legend: `series[primary]` is the run
+    // whose rows are selected, marked, magnified and described, drawn over the others;
+    // `magnitude` writes its row's |P − Q| for the description, three significant digits
+    // (PlotNumberText); `pMinusQ`, when given, are the primary's own P − Q, which Differences()
+    // then returns. The selected row stays if that run still has it.
+    void SetSeries(std::vector<TPlotSeries> series, std::size_t primary,
+                   std::function<QString(int row)> magnitude, std::vector<Extended> pMinusQ = {});
+    const std::vector<TPlotSeries> &Series() const { return series_; }
+    std::size_t PrimarySeries() const { return primary_; }
     // A row outside the rows selects none (-1); it never emits rowPicked.
     void SetSelectedRow(int row);
     int SelectedRow() const { return selectedRow_; }
 
-    // Where everything lies at the current size and font.
+    // Where everything lies at the current size and font: the primary run's geometry, and each
+    // series' in the order of Series() (the primary's among them).
     const TPlotGeometry &Geometry() const;
+    const std::vector<TPlotGeometry> &SeriesGeometries() const;
+    // The legend's frame; empty with a single series.
+    QRect LegendFrame() const;
     // The magnified last rows (see MagnifiedFirstRow): their plot, its rows counted from
     // MagnifiedFirstRow, and its frame; nullptr and -1 when the plot has none.
     const TPlotGeometry *MagnifiedGeometry() const;
@@ -62,7 +88,12 @@ private:
         int magnifiedFirstRow = -1;
         QRect magnifierFrame;
         std::optional<TPlotGeometry> magnified;
+        std::vector<TPlotGeometry> series;
+        QRect legend;
     };
+    const std::vector<TLevel> &Levels() const;
+    int RowCount() const { return static_cast<int>(Levels().size()); }
+    void SeriesChanged();
     const TLayout &Layout() const;
     TLayout MakeLayout() const;
     int RowAt(QPoint position) const;
@@ -70,7 +101,9 @@ private:
     void UpdateDescription();
 
     std::vector<Extended> pMinusQ_;
-    std::vector<TLevel> levels_;
+    std::vector<TPlotSeries> series_;
+    std::size_t primary_ = 0;
+    std::function<QString(int row)> magnitude_;
     int selectedRow_ = -1;
     // Made for one size and font; a hidden widget gets no resize event, so both are compared.
     mutable std::optional<TLayout> layout_;

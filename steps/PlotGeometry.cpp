@@ -66,13 +66,30 @@ long long NiceTickStep(double pixelsPerUnit, int minGap) {
     return kLargest;
 }
 
+TPlotSpan SpanOf(const std::vector<const std::vector<TLevel> *> &series) {
+    TPlotSpan span;
+    std::vector<TLevel> all;
+    for (const std::vector<TLevel> *levels : series) {
+        span.rowCount = std::max(span.rowCount, static_cast<int>(levels->size()));
+        all.insert(all.end(), levels->begin(), levels->end());
+    }
+    span.range = DecadeRangeOf(all);
+    return span;
+}
+
 TPlotGeometry::TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
                              int minStepGap)
-    : levels_(levels), area_(area) {
+    : TPlotGeometry(levels, area, minDecadeGap, minStepGap,
+                    TPlotSpan{static_cast<int>(levels.size()), DecadeRangeOf(levels)}) {}
+
+TPlotGeometry::TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
+                             int minStepGap, const TPlotSpan &span)
+    : levels_(levels), area_(area),
+      spanRows_(std::max(span.rowCount, static_cast<int>(levels.size()))) {
     area_.width = std::max(area_.width, 1);
     area_.height = std::max(area_.height, 1);
 
-    const TDecadeRange range = DecadeRangeOf(levels_);
+    const TDecadeRange range = span.range;
     bottomDecade_ = range.bottom;
     topDecade_ = range.top;
     hasFloor_ = range.hasZero;
@@ -93,12 +110,13 @@ TPlotGeometry::TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, 
          e -= decadeStep_)
         decadeTicks_.push_back({static_cast<int>(e), YOfLevel(static_cast<Extended>(e))});
 
-    const int lastRow = RowCount() - 1;
-    const int stepSpan = std::max(lastRow, 1);
+    const int spanLastRow = spanRows_ - 1;
+    const int stepSpan = std::max(spanLastRow, 1);
     stepStep_ = NiceTickStep(static_cast<double>(area_.width - 1) / stepSpan, minStepGap);
-    for (long long step = 0; step <= lastRow; step += stepStep_)
+    for (long long step = 0; step <= spanLastRow; step += stepStep_)
         stepTicks_.push_back({static_cast<int>(step), XOfRow(static_cast<int>(step))});
 
+    const int lastRow = RowCount() - 1;
     for (int row = 0; row <= lastRow; ++row) {
         const int x = XOfRow(row);
         const double y = YOfRow(row);
@@ -132,7 +150,7 @@ double TPlotGeometry::YOfLevel(Extended level) const {
 }
 
 int TPlotGeometry::XOfRow(int row) const {
-    const long long span = std::max(RowCount() - 1, 1);
+    const long long span = std::max(spanRows_ - 1, 1);
     const long long pixels = area_.width - 1;
     return area_.left + static_cast<int>((2 * row * pixels + span) / (2 * span));
 }
@@ -145,7 +163,7 @@ int TPlotGeometry::RowAtX(int x) const {
     if (pixels == 0)
         return 0;
     const long long column = std::clamp<long long>(x - area_.left, 0, pixels);
-    const long long span = std::max(lastRow, 1LL);
+    const long long span = std::max<long long>(spanRows_ - 1, 1);
     return static_cast<int>(std::min((2 * column * span + pixels) / (2 * pixels), lastRow));
 }
 
@@ -207,4 +225,18 @@ int StepTitleBaseline(TPlotRect area, const TPlotTextSizes &text) {
 
 int MagnifierCaptionBaseline(TPlotRect frame, const TPlotTextSizes &text) {
     return frame.top + kMagnifierCaptionTop + text.ascent;
+}
+
+TPlotRect LegendFrame(TPlotRect area, int entries, const TPlotTextSizes &text, int widestName) {
+    const int width = 3 * kMagnifierInset + kLegendSample + widestName;
+    const int height = 2 * kMagnifierInset + entries * text.lineHeight;
+    return {area.left + area.width - kMagnifierInset - width, area.top + kMagnifierInset, width,
+            height};
+}
+
+TLegendEntry LegendEntry(TPlotRect frame, int entry, const TPlotTextSizes &text) {
+    const int top = frame.top + kMagnifierInset + entry * text.lineHeight;
+    const int sampleLeft = frame.left + kMagnifierInset;
+    return {sampleLeft, top + text.lineHeight / 2, sampleLeft + kLegendSample + kMagnifierInset,
+            top + text.ascent};
 }

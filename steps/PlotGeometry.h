@@ -66,6 +66,14 @@ struct TPlotColumn {
     double yBottom = 0; // the lowest point: the largest y
 };
 
+// What a plot of several series spans: the rows of the longest (a series' rows land where the
+// longest one's rows of the same number land) and the decades of all of them.
+struct TPlotSpan {
+    int rowCount = 0;
+    TDecadeRange range;
+};
+TPlotSpan SpanOf(const std::vector<const std::vector<TLevel> *> &series);
+
 // The plot of the levels (of |P − Q|, row 0 first) laid into `area`. Decades run from the
 // whole decade at or below the lowest level to the one at or above the highest; rows that are 0
 // stand on a floor line at the bottom of the area, one tick gap under the lowest decade. The
@@ -75,6 +83,10 @@ class TPlotGeometry {
 public:
     TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
                   int minStepGap);
+    // The same, one of several series in one plot: rows and decades from `span`, which takes in
+    // these levels.
+    TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
+                  int minStepGap, const TPlotSpan &span);
 
     TPlotRect Area() const { return area_; }
     int RowCount() const { return static_cast<int>(levels_.size()); }
@@ -110,6 +122,7 @@ public:
 private:
     std::vector<TLevel> levels_;
     TPlotRect area_;
+    int spanRows_ = 0;
     int topDecade_ = 1;
     int bottomDecade_ = 0;
     long long decadeStep_ = 1;
@@ -168,3 +181,17 @@ int StepLabelBaseline(TPlotRect area, const TPlotTextSizes &text);
 int StepTitleBaseline(TPlotRect area, const TPlotTextSizes &text);
 // The baseline of the magnified plot's caption at the top of its frame.
 int MagnifierCaptionBaseline(TPlotRect frame, const TPlotTextSizes &text);
+
+// The legend of a plot of several series, in the upper right of `area`, which the falling lines
+// leave free: a sample of each series' line and its name, a line of text each, the widest name
+// `widestName` pixels wide.
+inline constexpr int kLegendSample = 18; // the length of a series' sample line
+TPlotRect LegendFrame(TPlotRect area, int entries, const TPlotTextSizes &text, int widestName);
+// The left end of an entry's sample line, its y, and the baseline and left of its name.
+struct TLegendEntry {
+    int sampleLeft = 0;
+    int sampleY = 0;
+    int nameLeft = 0;
+    int nameBaseline = 0;
+};
+TLegendEntry LegendEntry(TPlotRect frame, int entry, const TPlotTextSizes &text);

@@ -1,6 +1,9 @@
 #include "PlotLabels.h"
 
 #include "platform/Plural.h"
+#include "platform/RegionalSettings.h"
+
+#include <charconv>
 
 QString ExponentText(int exponent) {
     return exponent < 0
@@ -26,4 +29,17 @@ TPlotLabels PlotLabels(const TPlotGeometry &plot, int firstRow, bool magnified) 
         labels.caption = QStringLiteral("Последние %1 %2 крупно").arg(steps).arg(StepsWord(steps));
     }
     return labels;
+}
+
+QString PlotNumberText(std::string_view general) {
+    const std::size_t e = general.find('e');
+    const QString mantissa = WithDecimalSeparator(general.substr(0, e));
+    if (e == std::string_view::npos)
+        return mantissa;
+    std::string_view exponent = general.substr(e + 1);
+    if (exponent.starts_with('+'))
+        exponent.remove_prefix(1);
+    int value = 0;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
+    return mantissa + QLatin1Char('E') + QString::number(value);
 }

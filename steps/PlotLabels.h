@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string_view>
+
 struct TPlotLabels {
     QStringList exponents; // one for each of plot.DecadeTicks(), a real minus sign: "−12"
     QString floor;         // "0" where some row is 0, else empty
@@ -24,3 +26,7 @@ QString ExponentText(int exponent);
 
 // "шаг", "шага" or "шагов", as goes with `count`.
 QString StepsWord(long long count);
+
+// A number the plot says, three significant digits written as printf's %.3g writes them
+// ("1.08e-19", "0.5"), with the regional separator and an E: "1,08E-19", "0,5".
+QString PlotNumberText(std::string_view general);

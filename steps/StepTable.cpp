@@ -2,7 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/FileDialogs.h"
-#include "steps/StepTableModel.h"
+#include "steps/TabSeparated.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -52,21 +52,27 @@ QList<int> TStepTable::SelectedRows() const {
 }
 
 void TStepTable::CopySelection() {
-    const auto *steps = qobject_cast<const TStepTableModel *>(model());
     const QList<int> rows = SelectedRows();
-    if (steps == nullptr || rows.isEmpty())
+    if (model() == nullptr || rows.isEmpty())
         return;
-    QGuiApplication::clipboard()->setText(steps->TabSeparated(rows));
+    QGuiApplication::clipboard()->setText(TabSeparated(*model(), rows));
+}
+
+// The window's title in a file's name: "Шаги итерации X = 2,5 binary32.tsv".
+QString TStepTable::SuggestedName() const {
+    QString name = window()->windowTitle();
+    name.replace(QStringLiteral(" — "), QStringLiteral(" "));
+    name.replace(QStringLiteral(", "), QStringLiteral(" "));
+    return name + QStringLiteral(".tsv");
 }
 
 void TStepTable::SaveTable() {
-    const auto *steps = qobject_cast<const TStepTableModel *>(model());
-    if (steps == nullptr || steps->rowCount() == 0)
+    if (model() == nullptr || model()->rowCount() == 0)
         return;
-    const QByteArray text = steps->WholeTable().toUtf8();
+    const QByteArray text = WholeTable(*model()).toUtf8();
     SaveThroughDialog({QStringLiteral("Сохранить таблицу"),
                        QStringLiteral("Текст с табуляциями (*.tsv *.txt)"), QStringLiteral("tsv"),
-                       QStringLiteral("Шаги итерации %1.tsv").arg(steps->RunName())},
+                       SuggestedName()},
                       QStringLiteral("таблицу"),
                       [&text](QIODevice &file) { return file.write(text) == text.size(); });
 }

@@ -1,6 +1,6 @@
-// The step window's table: rows selected whole, Home and End to the first and last row, the
-// selected rows copied as tab-separated text (Ctrl+C, or "Копировать" in its context menu) and the
-// whole table saved as such a file ("Сохранить таблицу…" there).
+// The step window's table, over any table model: rows selected whole, Home and End to the first and
+// last row, the selected rows copied as tab-separated text (Ctrl+C, or "Копировать" in its context
+// menu) and the whole table saved as such a file ("Сохранить таблицу…" there).
 #pragma once
 
 #include <QAction>
@@ -24,8 +24,9 @@ public:
     // table instead of the row.
     void AnnounceCurrentCell();
 
-    // Asks for a file and writes the whole table into it, header first, as UTF-8 tab-separated
-    // text; a file that cannot be written is reported in the error box and left as it was.
+    // Asks for a file, named after the window's title, and writes the whole table into it, header
+    // first, as UTF-8 tab-separated text; a file that cannot be written is reported in the error
+    // box and left as it was.
     void SaveTable();
 
     QAction *SaveAction() const { return save_; }
@@ -39,6 +40,7 @@ protected:
 
 private:
     void RowsChanged();
+    QString SuggestedName() const;
 
     QAction *save_;
 };

@@ -3,7 +3,9 @@
 #include "picture/PictureDescription.h"
 #include "platform/ExtendedMath.h"
 #include "platform/RegionalSettings.h"
+#include "steps/FormatTexts.h"
 #include "steps/StepTexts.h"
+#include "steps/TabSeparated.h"
 
 #include <QStringList>
 
@@ -24,6 +26,41 @@ namespace {
 
 QString Number(Extended value) {
     return QString::fromStdString(ShortestText(value, DecimalSeparator().toStdString()));
+}
+
+QString FormatNumber(const std::string &text) {
+    return WithDecimalSeparator(text);
+}
+
+// The columns of another format's run: Шаг to Верных цифр, √X that format's correctly rounded
+// root of its own X.
+constexpr int kFormatColumns = TStepTableModel::DigitsColumn + 1;
+
+QString FormatText(const TFormatRun &run, int row, int column) {
+    switch (column) {
+    case TStepTableModel::StepColumn:
+        return QString::number(row);
+    case TStepTableModel::PColumn:
+        return FormatNumber(run.PText(row));
+    case TStepTableModel::QColumn:
+        return FormatNumber(run.QText(row));
+    case TStepTableModel::DifferenceColumn:
+        return FormatNumber(run.DifferenceText(row));
+    case TStepTableModel::ErrorColumn:
+        return FormatNumber(run.ErrorText(row));
+    case TStepTableModel::DigitsColumn:
+        return QString::fromStdString(DigitsText(run.Digits(row)));
+    default:
+        return {};
+    }
+}
+
+// How many decimal digits `n` has.
+int DigitCount(long n) {
+    int digits = 1;
+    for (n = n < 0 ? -n : n; n >= 10; n /= 10)
+        ++digits;
+    return digits;
 }
 
 } // namespace
@@ -79,11 +116,50 @@ TStepTableModel::TStepTableModel(const TRunRecord *record, QObject *parent)
 // its difference.
 void TStepTableModel::RunChanged() {
     beginResetModel();
+    run_ = nullptr;
     root_.reset();
     if (record_->Recorded() && !(record_->X() < 0))
         root_ = Sqrt(record_->X());
     FindWidestTexts();
     endResetModel();
+}
+
+void TStepTableModel::ShowFormatRun(const TFormatRun *run) {
+    if (run == nullptr) {
+        RunChanged();
+        return;
+    }
+    beginResetModel();
+    run_ = run;
+    FindWidestFormatTexts();
+    endResetModel();
+}
+
+// Writing every text of a long run at a wide precision takes seconds, so a column is sized for
+// the longest text its values can have: every digit that reads back to one of the format's values
+// (⌈p · log10 2⌉ + 1), a sign, a point and an exponent as long as that of X, of 1 / X or of the
+// smallest difference the precision can tell from the root.
+void TStepTableModel::FindWidestFormatTexts() {
+    const long digits = (static_cast<long>(run_->Precision()) * 30103 + 99999) / 100000 + 1;
+    long decades = 4;
+    if (run_->RowCount() > 0) {
+        const std::string x = run_->XText();
+        const std::size_t e = x.find('e');
+        const long xDecade =
+            e == std::string::npos ? static_cast<long>(x.size()) : std::atol(x.c_str() + e + 1);
+        decades = std::max<long>(decades, DigitCount(std::labs(xDecade) + digits + 2));
+    }
+    const QString number =
+        QStringLiteral("-0.") + QString(static_cast<qsizetype>(digits), QLatin1Char('0')) +
+        QStringLiteral("e-") + QString(static_cast<qsizetype>(decades), QLatin1Char('0'));
+    for (int column = 0; column < ColumnCount; ++column) {
+        QString widest = QString::fromUtf8(kColumns[column].sample);
+        if (column == StepColumn)
+            widest = QString::number(std::max(run_->RowCount() - 1, 0));
+        else if (column != DigitsColumn && column < kFormatColumns)
+            widest = number;
+        widest_[static_cast<std::size_t>(column)] = column < kFormatColumns ? widest : QString();
+    }
 }
 
 // Once per run. A column of exact values has its longest text found without writing most of
@@ -114,11 +190,15 @@ void TStepTableModel::FindWidestTexts() {
 }
 
 int TStepTableModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : record_->RowCount();
+    if (parent.isValid())
+        return 0;
+    return run_ != nullptr ? run_->RowCount() : record_->RowCount();
 }
 
 int TStepTableModel::columnCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    if (parent.isValid())
+        return 0;
+    return run_ != nullptr ? kFormatColumns : ColumnCount;
 }
 
 Extended TStepTableModel::Difference(int row) const {
@@ -130,8 +210,10 @@ Extended TStepTableModel::Error(int row) const {
 }
 
 QString TStepTableModel::Text(int row, int column) const {
-    if (column < 0 || column >= ColumnCount)
+    if (column < 0 || column >= columnCount())
         return {};
+    if (run_ != nullptr)
+        return FormatText(*run_, row, column);
     return kColumns[column].text(*this, row);
 }
 
@@ -146,7 +228,7 @@ QString TStepTableModel::RunName() const {
 }
 
 QVariant TStepTableModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     if (role == Qt::DisplayRole)
         return Text(index.row(), index.column());
@@ -156,9 +238,12 @@ QVariant TStepTableModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant TStepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && section >= 0 && section < ColumnCount) {
+    if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
         if (role == Qt::DisplayRole)
             return QString::fromUtf8(kColumns[section].header);
+        if (role == Qt::ToolTipRole && run_ != nullptr && section == ErrorColumn)
+            return QStringLiteral("Отличие P от правильно округлённого в этом формате корня √X, "
+                                  "округлённое один раз");
         if (role == Qt::ToolTipRole)
             return QString::fromUtf8(kColumns[section].tooltip);
     }
@@ -166,23 +251,9 @@ QVariant TStepTableModel::headerData(int section, Qt::Orientation orientation, i
 }
 
 QString TStepTableModel::TabSeparated(const QList<int> &rows) const {
-    QStringList cells;
-    for (int column = 0; column < ColumnCount; ++column)
-        cells.append(QString::fromUtf8(kColumns[column].header));
-    QString text = cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    for (const int row : rows) {
-        cells.clear();
-        for (int column = 0; column < ColumnCount; ++column)
-            cells.append(Text(row, column));
-        text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-    }
-    return text;
+    return ::TabSeparated(*this, rows);
 }
 
 QString TStepTableModel::WholeTable() const {
-    QList<int> rows;
-    rows.reserve(rowCount());
-    for (int row = 0; row < rowCount(); ++row)
-        rows.append(row);
-    return TabSeparated(rows);
+    return ::WholeTable(*this);
 }

@@ -1,7 +1,10 @@
 // The table of a recorded run: one row for every pair of sides, read straight from the record
-// (no item per cell), each value written as the shortest text that reads back to it.
+// (no item per cell), each value written as the shortest text that reads back to it; or, in its
+// place, another format's run of the same X in the columns every format's run has (Шаг to Верных
+// цифр: no rectangles were drawn for it).
 #pragma once
 
+#include "iteration/FormatRun.h"
 #include "picture/RunRecord.h"
 
 #include <QAbstractTableModel>
@@ -31,6 +34,10 @@ public:
 
     // The record now holds another run.
     void RunChanged();
+    // Shows `run` (which outlives the model, or until the next call) in place of the record's,
+    // or the record's again for nullptr.
+    void ShowFormatRun(const TFormatRun *run);
+    const TFormatRun *FormatRun() const { return run_; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -64,8 +71,10 @@ private:
     static const TColumn kColumns[ColumnCount];
 
     void FindWidestTexts();
+    void FindWidestFormatTexts();
 
     const TRunRecord *record_;
+    const TFormatRun *run_ = nullptr;
     std::optional<Extended> root_; // the library's √X; none for a negative X
     std::array<QString, ColumnCount> widest_;
 };

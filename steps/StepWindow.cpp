@@ -2,16 +2,33 @@
 
 #include "platform/Announcement.h"
 #include "platform/Application.h"
+#include "platform/RegionalSettings.h"
 #include "platform/WindowPlacement.h"
+#include "steps/FormatTexts.h"
+#include "steps/PlotLabels.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QShowEvent>
 
 #include <algorithm>
 #include <vector>
+
+namespace {
+
+// As EventHandler: an exception leaving `handler` goes to the application's handling here.
+template <typename Handler> void Guarded(Handler handler) {
+    try {
+        handler();
+    } catch (...) {
+        Application->HandleException();
+    }
+}
+
+} // namespace
 
 TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
     : TForm(parent), record_(record), model_(record) {
@@ -25,6 +42,24 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (const TPace &pace : kPaces)
         PaceBox->addItem(QString::fromUtf8(pace.text));
+    for (const TFormat format : kFormats)
+        FormatBox->addItem(QString(), static_cast<int>(format));
+    FormatBox->setCurrentIndex(FormatBox->findData(static_cast<int>(TFormat::X87)));
+    Comparison->setModel(&comparison_);
+    Comparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Comparison->verticalHeader()->setDefaultSectionSize(Comparison->fontMetrics().height() + 4);
+    Comparison->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(FormatBox, &QComboBox::activated, this,
+            [this](int index) { Guarded([&] { FormatChosen(index); }); });
+    // Enter or a double-click on a format's row of the comparison shows that format's run.
+    connect(Comparison, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        Guarded([&] {
+            if (index.isValid() && index.row() < static_cast<int>(std::size(kFormats)))
+                SetFormat(kFormats[static_cast<std::size_t>(index.row())]);
+        });
+    });
+    connect(BitsBox, &QSpinBox::valueChanged, this,
+            [this](int bits) { emit referenceBitsChosen(bits); });
 
     connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { RowSelected(current.row()); });
@@ -50,7 +85,7 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
 void TStepWindow::SizeColumns() {
     const QFontMetrics metrics = Table->fontMetrics();
     const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
-    for (int column = 0; column < TStepTableModel::ColumnCount; ++column) {
+    for (int column = 0; column < model_.columnCount(); ++column) {
         const int text = metrics.horizontalAdvance(model_.WidestText(column));
         const int header =
             metrics.horizontalAdvance(model_.headerData(column, Qt::Horizontal).toString());
@@ -62,25 +97,197 @@ void TStepWindow::SizeColumns() {
 void TStepWindow::Refresh() {
     stale_ = false;
     Stop();
-    model_.RunChanged();
-    SizeColumns();
-    std::vector<Extended> differences;
-    differences.reserve(static_cast<std::size_t>(record_->RowCount()));
-    for (int row = 0; row < record_->RowCount(); ++row)
-        differences.push_back(model_.Difference(row));
-    Plot->SetDifferences(std::move(differences));
-    setWindowTitle(record_->Recorded() ? QStringLiteral("Шаги итерации — ") + model_.RunName()
-                                       : QStringLiteral("Шаги итерации"));
-    ShowPlaying();
-    SelectRow(record_->LastRow());
+    FindLevels();
+    comparison_.ShowRuns(runs_);
+    SizeComparison();
+    FormatBox->setEnabled(runs_ != nullptr);
+    BitsBox->setEnabled(runs_ != nullptr);
+    if (runs_ == nullptr)
+        format_ = TFormat::X87;
+    ShowFormat();
+    SelectRow(LastShownRow());
     Table->AnnounceCurrentCell();
 }
 
-void TStepWindow::RunChanged() {
+void TStepWindow::RunChanged(const TFormatRuns *runs) {
+    runs_ = runs;
     if (isVisible())
         Refresh();
     else
         stale_ = true;
+}
+
+void TStepWindow::FormatRunsChanged(const TFormatRuns *runs) {
+    runs_ = runs;
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    const int row = CurrentRow();
+    FindLevels();
+    comparison_.ShowRuns(runs_);
+    SizeComparison();
+    ShowFormat();
+    SelectRow(std::clamp(row, 0, std::max(LastShownRow(), 0)));
+}
+
+// The record's run is the x87's; another format's run is one of the runs.
+const TFormatRun *TStepWindow::ShownRun() const {
+    if (runs_ == nullptr || format_ == TFormat::X87)
+        return nullptr;
+    return &runs_->Run(format_);
+}
+
+QColor TStepWindow::FormatColour(TFormat format) {
+    switch (format) {
+    case TFormat::Binary32:
+        return QColor(0x2e, 0x8b, 0x3e);
+    case TFormat::Binary64:
+        return QColor(0x8e, 0x44, 0xad);
+    case TFormat::X87:
+        break;
+    case TFormat::Binary128:
+        return QColor(0x00, 0x8b, 0x8b);
+    case TFormat::Reference:
+        return QColor(0x80, 0x6a, 0x00);
+    }
+    return TConvergencePlot::CurveColour();
+}
+
+// The x87's levels come from the record, as they did before there were other formats; the
+// others' from their own values, decided exactly as the x87's are.
+void TStepWindow::FindLevels() {
+    levels_.clear();
+    if (runs_ == nullptr)
+        return;
+    for (const auto &run : runs_->Runs()) {
+        std::vector<TLevel> levels;
+        if (run->Format() == TFormat::X87) {
+            std::vector<Extended> differences;
+            for (int row = 0; row < record_->RowCount(); ++row)
+                differences.push_back(record_->Row(row).P - record_->Row(row).Q);
+            levels = LevelsOf(differences);
+        } else {
+            levels.reserve(static_cast<std::size_t>(run->RowCount()));
+            for (int row = 0; row < run->RowCount(); ++row) {
+                const std::optional<TDifferenceDecades> decades = run->DifferenceDecades(row);
+                if (!decades)
+                    levels.emplace_back();
+                else
+                    levels.push_back({decades->log10, static_cast<int>(decades->floor),
+                                      static_cast<int>(decades->ceil)});
+            }
+        }
+        levels_.push_back(std::move(levels));
+    }
+}
+
+QString TStepWindow::FormatSummaryText() const {
+    const TFormatRun *run = runs_ != nullptr ? &runs_->Run(format_) : nullptr;
+    if (run == nullptr)
+        return {};
+    const std::string separator = DecimalSeparator().toStdString();
+    const QString name = QString::fromStdString(FormatName(format_));
+    const QString ending = QString::fromStdString(EndingText(*run, separator));
+    if (!run->Fits())
+        return name + QStringLiteral(": ") + ending;
+    return QStringLiteral("%1: %2 %3, %4, корень %5")
+        .arg(name, QString::number(run->Steps()), StepsWord(run->Steps()), ending,
+             WithDecimalSeparator(run->RootText()));
+}
+
+// The table, the plot, the title and the summary of the chosen format's run.
+void TStepWindow::ShowFormat() {
+    const TFormatRun *run = ShownRun();
+    if (run != nullptr)
+        model_.ShowFormatRun(run);
+    else
+        model_.RunChanged();
+    SizeColumns();
+    ShowPlot();
+    QString title = QStringLiteral("Шаги итерации");
+    if (record_->Recorded())
+        title += QStringLiteral(" — ") + model_.RunName();
+    if (run != nullptr)
+        title += QStringLiteral(", ") + QString::fromStdString(FormatName(format_));
+    setWindowTitle(title);
+    for (int i = 0; i < FormatBox->count(); ++i) {
+        const auto format = static_cast<TFormat>(FormatBox->itemData(i).toInt());
+        const int bits = FormatPrecision(format, BitsBox->value());
+        FormatBox->setItemText(
+            i,
+            QStringLiteral("%1, %2 бит").arg(QString::fromStdString(FormatName(format))).arg(bits));
+    }
+    FormatBox->setCurrentIndex(FormatBox->findData(static_cast<int>(format_)));
+    FormatSummary->setText(FormatSummaryText());
+    // Read with the box's name as it takes the focus: its chosen format and that run's outcome.
+    FormatBox->setAccessibleDescription(runs_ != nullptr ? FormatSummaryText()
+                                                         : QStringLiteral("Формат чисел"));
+    ShowPlaying();
+}
+
+// One line per format, the chosen one over the others; with no runs, the record's alone.
+void TStepWindow::ShowPlot() {
+    std::vector<Extended> differences;
+    differences.reserve(static_cast<std::size_t>(record_->RowCount()));
+    for (int row = 0; row < record_->RowCount(); ++row)
+        differences.push_back(record_->Row(row).P - record_->Row(row).Q);
+    if (runs_ == nullptr || levels_.size() != runs_->Runs().size()) {
+        Plot->SetDifferences(std::move(differences));
+        return;
+    }
+    std::vector<TPlotSeries> series;
+    std::size_t primary = 0;
+    for (std::size_t i = 0; i < runs_->Runs().size(); ++i) {
+        const TFormatRun &run = *runs_->Runs()[i];
+        QString name = QString::fromStdString(FormatName(run.Format()));
+        if (!run.Fits())
+            name += QStringLiteral(" — не помещается");
+        series.push_back({name, FormatColour(run.Format()), levels_[i]});
+        if (run.Format() == format_)
+            primary = i;
+    }
+    const TFormatRun *run = &runs_->Run(format_);
+    Plot->SetSeries(
+        std::move(series), primary,
+        [run](int row) { return PlotNumberText(run->DifferenceMagnitudeText(row, 3)); },
+        format_ == TFormat::X87 ? std::move(differences) : std::vector<Extended>());
+}
+
+// Tall enough for every format's row, no more; on a small screen down to its header, the rows
+// scrolling under it.
+void TStepWindow::SizeComparison() {
+    Comparison->resizeColumnsToContents();
+    const int rows = std::max(comparison_.rowCount(), 1);
+    const int header =
+        Comparison->horizontalHeader()->sizeHint().height() + 2 * Comparison->frameWidth();
+    const int row = Comparison->verticalHeader()->defaultSectionSize();
+    Comparison->setMinimumHeight(header);
+    Comparison->setMaximumHeight(header + Comparison->horizontalScrollBar()->sizeHint().height() +
+                                 rows * row);
+}
+
+void TStepWindow::FormatChosen(int index) {
+    if (index >= 0)
+        SetFormat(static_cast<TFormat>(FormatBox->itemData(index).toInt()));
+}
+
+void TStepWindow::SetFormat(TFormat format) {
+    if (runs_ == nullptr)
+        return;
+    const bool fromRecord = ShowsRecord();
+    const int row = CurrentRow();
+    const bool atTheEnd = row == LastShownRow();
+    format_ = format;
+    Stop();
+    ShowFormat();
+    // The end of one run stands for the end of the other; any other row keeps its number.
+    SelectRow(atTheEnd ? LastShownRow() : std::clamp(row, 0, std::max(LastShownRow(), 0)));
+    // The picture shows the record's run: at its end while another format is shown.
+    if (fromRecord && !ShowsRecord() && record_->Recorded())
+        emit rowSelected(record_->LastRow());
+    // Heard wherever the focus is: the box's own text says only the name.
+    Announce(this, FormatSummaryText());
 }
 
 void TStepWindow::Open() {
@@ -88,7 +295,7 @@ void TStepWindow::Open() {
         if (stale_)
             Refresh();
         else
-            SelectRow(record_->LastRow());
+            SelectRow(LastShownRow());
         show();
     }
     raise();
@@ -139,7 +346,8 @@ void TStepWindow::RowSelected(int row) {
     if (row < 0)
         return;
     Plot->SetSelectedRow(row);
-    emit rowSelected(row);
+    if (ShowsRecord())
+        emit rowSelected(row);
 }
 
 int TStepWindow::Pace() const {
@@ -169,7 +377,7 @@ void TStepWindow::ShowPlaying() {
 void TStepWindow::Play() {
     if (model_.rowCount() < 2 || Playing())
         return;
-    if (CurrentRow() >= record_->LastRow() || CurrentRow() < 0)
+    if (CurrentRow() >= LastShownRow() || CurrentRow() < 0)
         SelectRow(0);
     playing_ = true;
     qApp->installEventFilter(this);
@@ -192,8 +400,8 @@ void TStepWindow::Stop() {
 
 void TStepWindow::PlayNextRow() {
     const TPace &pace = kPaces[static_cast<std::size_t>(Pace())];
-    SelectRow(std::min(CurrentRow() + pace.rowsPerTick, record_->LastRow()));
-    if (CurrentRow() >= record_->LastRow())
+    SelectRow(std::min(CurrentRow() + pace.rowsPerTick, LastShownRow()));
+    if (CurrentRow() >= LastShownRow())
         Stop();
     else
         timer_.start(pace.interval);

@@ -1,5 +1,6 @@
 // The main window driven as a user drives it: keys and clicks on the real form, message boxes
 // recorded through the box handler (one test shows a real box and closes it with a key).
+#include "picture/IterationPicture.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtendedMath.h"
@@ -420,6 +421,8 @@ void MainWindowTest::pictureStep() {
     QVERIFY(picture != nullptr);
     QCOMPARE(form()->Image1->size(), QSize(513, 513));
     QCOMPARE(QSize(picture->Width(), picture->Height()), QSize(513, 513));
+    // The side the command line's step table is worked out for.
+    QCOMPARE(form()->Image1->width(), MainPictureSide);
     const int rectangles = DrawsBetween(before, RandSeed()) / 3;
     QCOMPARE(rectangles, count.isEmpty() ? 0 : count.toInt());
     QCOMPARE(!AllSilver(picture->Image()), marked);

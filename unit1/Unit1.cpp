@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ExtendedMath.h"
+#include "platform/NumberText.h"
 #include "platform/RegionalSettings.h"
 #include "unit1/PictureCommands.h"
 #include "unit1/RunOutcome.h"
@@ -69,6 +70,9 @@ void TForm1::Button1Click() {
     }
     // A screen reader hears what the run drew; the picture itself says nothing to it.
     Image1->setAccessibleDescription(PictureDescription(DrawIterations(Image1, X, &record_)));
+    record_.SetTypedX(
+        NormalisedNumberText(EdX->text().toStdString(), DecimalSeparator().toStdString())
+            .value_or(std::string()));
     PictureCommands->RunDrawn();
     // Last, so that the outcome follows the box and the picture's new description.
     Button1->setAccessibleDescription(outcome);

@@ -3,7 +3,8 @@
 # under xvfb-run): the window's title as it opens; the outcome of a run started by Space on the
 # button, for 2 and for a text that is not a number, the focus staying on the button; F2 and the
 # step window's selected row; Tab to the play button, playing begun and ended; Home, Right, End
-# and Left in the plot, each step named; Escape back to the main window's button; the failure for
+# and Left in the plot, each step named; the choice of format and the comparison of formats;
+# Escape back to the main window's button; the failure for
 # -4 after its message box. Each step is a function, run in the order of the journey.
 # Usage: OrcaJourney.sh PROGRAM CLOSE-WINDOW-HELPER
 set -euo pipefail
@@ -86,6 +87,32 @@ plot_step_picked() {
     done
 }
 
+# From the plot past the pace and the play button to the choice of format: Up chooses binary64,
+# whose run's outcome is announced; Tab past the reference's bits to the comparison, where Down
+# moves from the first format's row to binary64's, read cell by cell.
+formats_heard() {
+    mark_spoken
+    xdotool key Tab Tab Tab
+    expect_spoken_in_order "Tab from the plot to the choice of format" \
+        "Формат: combo box." "x87: 5 шагов, допуск, корень 1.4142135623730950488."
+    mark_spoken
+    xdotool key Up
+    expect_spoken "notification binary64: 6 шагов, стороны замерли, корень 1.414213562373095." \
+        "Up in the choice of format"
+    mark_spoken
+    xdotool key Tab
+    expect_spoken_in_order "Tab to the reference's bits" "Бит эталона: 256 spin button." \
+        "Точность эталона в битах, от 2 до 4096."
+    mark_spoken
+    xdotool key Tab
+    expect_spoken_in_order "Tab to the comparison" \
+        "Сравнение форматов." "table with 5 rows 7 columns." \
+        "Итерация того же X в каждом формате."
+    mark_spoken
+    xdotool key Down
+    expect_spoken "binary64." "Down in the comparison"
+}
+
 escape_back() {
     mark_spoken
     xdotool key Escape
@@ -120,6 +147,7 @@ outcome_after_space 'not a number' "X не прочитано: это не чи�
 step_window_opens
 playing_heard
 plot_step_picked
+formats_heard
 escape_back
 failure_after_box
 
@@ -127,4 +155,5 @@ failure_after_box
 expect_clean_exit
 echo "orca journey: Orca said the title, the outcomes for 2, for a text that is not a number" \
     "and for -4 with the focus on the button, the step window's row, playing begun and ended," \
-    "four steps picked in the plot, and the main window again after Escape"
+    "four steps picked in the plot, binary64 chosen and its row of the comparison," \
+    "and the main window again after Escape"

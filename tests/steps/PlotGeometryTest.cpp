@@ -435,3 +435,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TMarginCase> &info) { return info.param.name; });
 
 } // namespace
+
+// Several runs in one plot: X = 2 in binary64 (7 rows, resting 2.2e-16 apart) beside the x87's
+// (6 rows, ending at 0): the axis spans the longer run and every decade of both, a row lands on
+// the same column in either run's geometry, and the shorter run's clicks pick its own rows only.
+TEST(PlotGeometryTest, SeveralRunsShareTheAxes) {
+    const std::vector<TLevel> x87 = LevelsOf(IterationDifferences(2));
+    std::vector<TLevel> binary64 = x87;
+    binary64.push_back({-15.65L, -16, -15});
+    const TPlotSpan span = SpanOf({&x87, &binary64});
+    EXPECT_EQ(span.rowCount, 7);
+    EXPECT_EQ(span.range.bottom, std::min(DecadeRangeOf(x87).bottom, -16));
+    EXPECT_EQ(span.range.top, DecadeRangeOf(x87).top);
+    const TPlotRect area{40, 10, 601, 300};
+    const TPlotGeometry shorter(x87, area, 20, 30, span);
+    const TPlotGeometry longer(binary64, area, 20, 30, span);
+    EXPECT_EQ(shorter.RowCount(), 6);
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(shorter.XOfRow(row), longer.XOfRow(row)) << row;
+        EXPECT_EQ(shorter.YOfRow(row), longer.YOfRow(row)) << row;
+    }
+    EXPECT_EQ(longer.XOfRow(6), area.left + area.width - 1);
+    EXPECT_EQ(shorter.RowAtX(area.left + area.width - 1), 5);
+    EXPECT_EQ(shorter.StepTicks().back().step, longer.StepTicks().back().step);
+    EXPECT_EQ(shorter.TopDecade(), longer.TopDecade());
+    EXPECT_EQ(shorter.BottomDecade(), longer.BottomDecade());
+}
+
+// The legend stands inside the upper right of the area, a line of text for each entry, the names
+// to the right of their samples.
+TEST(PlotGeometryTest, LegendInTheUpperRight) {
+    const TPlotRect area{40, 10, 601, 300};
+    const TPlotTextSizes text{14, 11, 0, 0};
+    const TPlotRect frame = LegendFrame(area, 5, text, 80);
+    EXPECT_GE(frame.left, area.left);
+    EXPECT_LE(frame.left + frame.width, area.left + area.width);
+    EXPECT_GE(frame.top, area.top);
+    EXPECT_GE(frame.height, 5 * text.lineHeight);
+    for (int entry = 0; entry < 5; ++entry) {
+        const TLegendEntry at = LegendEntry(frame, entry, text);
+        EXPECT_GE(at.sampleLeft, frame.left);
+        EXPECT_GE(at.nameLeft, at.sampleLeft + kLegendSample);
+        EXPECT_LE(at.nameLeft + 80, frame.left + frame.width);
+        EXPECT_GE(at.nameBaseline - text.ascent, frame.top + entry * text.lineHeight);
+        EXPECT_LE(at.nameBaseline - text.ascent + text.lineHeight, frame.top + frame.height);
+    }
+}

@@ -1,0 +1,248 @@
+#include "FormatRunOf.h"
+
+#include "iteration/RepeatedPair.h"
+#include "platform/Decades.h"
+#include "platform/MpfrText.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+template <typename Number>
+TFormatRunOf<Number>::TFormatRunOf(TFormat format, const TTypedNumber &X,
+                                   TFormatNumbers<Number> numbers)
+    : TFormatRun(format, static_cast<int>(numbers.Mpfr().precision)), numbers_(std::move(numbers)) {
+    x_ = numbers_.Read(X.Normalised());
+    if (!x_)
+        return;
+    if (!(*x_ < numbers_.Whole(0)))
+        roundedRoot_ = numbers_.Root(*x_);
+    Iterate(*numbers_.Read(kToleranceText));
+}
+
+// The main window's iteration (GeometricRoot) with two more ways to end, which the surveys show no
+// run of ours to take: a pair of sides that comes back, and the bound. From row 1 on, P falls
+// while the sides are apart, at least by a quarter each step (a half, less what rounding adds)
+// until it lies within a factor of 2 of the root, which takes about a step for every factor of 4
+// in X or 1 / X; then it comes as near as the format allows within about log2(precision) steps.
+// The bound allows three times the first and the precision twice over for the second.
+template <typename Number> void TFormatRunOf<Number>::Iterate(const Number &tolerance) {
+    const MpfrNumber exactX = numbers_.Exact(*x_);
+    const long binaryExponent =
+        mpfr_regular_p(exactX.Get()) ? std::labs(static_cast<long>(mpfr_get_exp(exactX.Get()))) : 0;
+    stepBound_ = static_cast<int>(3 * (binaryExponent / 2 + 2) + 2 * Precision() + 64);
+
+    // About a step for every factor of 4 in X or 1 / X, plus a few: reserved at once.
+    const std::size_t likelyRows = static_cast<std::size_t>(binaryExponent / 2 + 64);
+    p_.reserve(likelyRows);
+    q_.reserve(likelyRows);
+    // Every operation of the run is in the format's range: held here, it is set once.
+    const MpfrExponentRange range(numbers_.Mpfr());
+    TSides<Number> sides(*x_, tolerance, numbers_.Whole(1));
+    p_.push_back(sides.P());
+    q_.push_back(sides.Q());
+    if (*x_ < tolerance) {
+        ending_ = TEnding::BelowTolerance;
+        root_ = numbers_.Whole(0);
+        return;
+    }
+    ending_ = TEnding::Tolerance;
+    while (!sides.Ended()) {
+        if (steps_ == stepBound_) {
+            ending_ = TEnding::StepBound;
+            break;
+        }
+        sides.Next();
+        ++steps_;
+        p_.push_back(sides.P());
+        q_.push_back(sides.Q());
+        if (sides.WithinTolerance()) {
+            ending_ = TEnding::Tolerance;
+        } else if (sides.AtRest()) {
+            ending_ = TEnding::AtRest;
+        } else if ((cycleLength_ = RepeatedPair(p_, q_, lowestRow_)) > 0) {
+            ending_ = TEnding::Cycle;
+            break;
+        }
+    }
+    root_ = sides.Mean();
+}
+
+template <typename Number> std::string TFormatRunOf<Number>::Text(const Number &value) const {
+    return ShortestText(numbers_.Exact(value).Get(), numbers_.Mpfr());
+}
+
+template <typename Number> std::string TFormatRunOf<Number>::XText() const {
+    return x_ ? Text(*x_) : std::string();
+}
+
+template <typename Number> std::string TFormatRunOf<Number>::LargestText() const {
+    const MpfrFormat format = numbers_.Mpfr();
+    MpfrNumber largest(format.precision);
+    {
+        const MpfrExponentRange range(format);
+        mpfr_set_inf(largest.Get(), 1);
+        mpfr_nextbelow(largest.Get());
+    }
+    return ShortestText(largest.Get(), format);
+}
+
+template <typename Number> std::string TFormatRunOf<Number>::RootText() const {
+    return root_ ? Text(*root_) : std::string();
+}
+
+template <typename Number> std::string TFormatRunOf<Number>::PText(int row) const {
+    return Text(P(row));
+}
+
+template <typename Number> std::string TFormatRunOf<Number>::QText(int row) const {
+    return Text(Q(row));
+}
+
+template <typename Number> std::string TFormatRunOf<Number>::DifferenceText(int row) const {
+    return Text(P(row) - Q(row));
+}
+
+template <typename Number> std::string TFormatRunOf<Number>::ErrorText(int row) const {
+    return roundedRoot_ ? Text(P(row) - *roundedRoot_) : std::string();
+}
+
+template <typename Number>
+std::optional<TCorrectDigits> TFormatRunOf<Number>::Digits(int row) const {
+    if (!roundedRoot_ || !(numbers_.Whole(0) < *roundedRoot_))
+        return std::nullopt;
+    return CorrectDigits(numbers_.Exact(P(row)).Get(), numbers_.Exact(*roundedRoot_).Get());
+}
+
+namespace {
+
+// log10 |value|, rounded to the nearest Extended; `value` finite and not zero.
+Extended LevelOf(mpfr_srcptr value) {
+    MpfrNumber level(64);
+    const MpfrWideRange wide;
+    mpfr_abs(level.Get(), value, MPFR_RNDN);
+    mpfr_log10(level.Get(), level.Get(), MPFR_RNDN);
+    return ToExtended(level.Get());
+}
+
+} // namespace
+
+template <typename Number>
+std::optional<Extended> TFormatRunOf<Number>::DifferenceLevel(int row) const {
+    const Number difference = P(row) - Q(row);
+    if (difference == numbers_.Whole(0))
+        return std::nullopt;
+    return LevelOf(numbers_.Exact(difference).Get());
+}
+
+template <typename Number>
+std::optional<long> TFormatRunOf<Number>::DifferenceDecade(int row) const {
+    const Number difference = P(row) - Q(row);
+    if (difference == numbers_.Whole(0))
+        return std::nullopt;
+    return DecimalDecade(numbers_.Exact(difference).Get());
+}
+
+namespace {
+
+// The decades of a magnitude that lies between two normal Extended values with the same decades:
+// both are monotone in the magnitude, so its own are theirs, found by the x87's exact way without
+// MPFR's logarithms and powers of ten, which would take most of a second for a long run. None
+// when the two differ or the magnitude lies beyond the normal Extended values.
+std::optional<TDifferenceDecades> DecadesBetweenExtendeds(mpfr_srcptr magnitude) {
+    constexpr mpfr_exp_t kLeastNormal = -16381; // 2^-16382 is 0.5 · 2^-16381
+    constexpr mpfr_exp_t kMostNormal = 16384;
+    const MpfrWideRange wide;
+    MpfrNumber below(64);
+    MpfrNumber above(64);
+    mpfr_set(below.Get(), magnitude, MPFR_RNDD);
+    mpfr_set(above.Get(), magnitude, MPFR_RNDU);
+    for (const MpfrNumber *bound : {&below, &above})
+        if (!mpfr_regular_p(bound->Get()) || mpfr_get_exp(bound->Get()) < kLeastNormal ||
+            mpfr_get_exp(bound->Get()) > kMostNormal)
+            return std::nullopt;
+    const Extended low = ToExtended(below.Get());
+    const Extended high = ToExtended(above.Get());
+    const TDecades lowDecades = DecadesOf(low);
+    if (low == high)
+        return TDifferenceDecades{lowDecades.log10, lowDecades.floor, lowDecades.ceil};
+    const TDecades highDecades = DecadesOf(high);
+    if (lowDecades.floor != highDecades.floor || lowDecades.ceil != highDecades.ceil)
+        return std::nullopt;
+    const Extended nearest = ToExtended(magnitude);
+    return TDifferenceDecades{nearest == low ? lowDecades.log10 : highDecades.log10,
+                              lowDecades.floor, lowDecades.ceil};
+}
+
+} // namespace
+
+// The level is log10 of the nearest Extended where the magnitude lies among them: the plot places
+// it to a pixel, far coarser than the two roundings.
+template <typename Number>
+std::optional<TDifferenceDecades> TFormatRunOf<Number>::DifferenceDecades(int row) const {
+    const Number difference = P(row) - Q(row);
+    if (difference == numbers_.Whole(0))
+        return std::nullopt;
+    const MpfrNumber exact = numbers_.Exact(difference);
+    {
+        MpfrNumber magnitude(mpfr_get_prec(exact.Get()));
+        mpfr_abs(magnitude.Get(), exact.Get(), MPFR_RNDN);
+        if (const std::optional<TDifferenceDecades> decades =
+                DecadesBetweenExtendeds(magnitude.Get()))
+            return decades;
+    }
+    const long floor = DecimalDecade(exact.Get());
+    return TDifferenceDecades{LevelOf(exact.Get()), floor,
+                              IsPowerOfTen(exact.Get(), floor) ? floor : floor + 1};
+}
+
+template <typename Number>
+std::string TFormatRunOf<Number>::DifferenceMagnitudeText(int row, int digits) const {
+    MpfrNumber magnitude = numbers_.Exact(P(row) - Q(row));
+    mpfr_abs(magnitude.Get(), magnitude.Get(), MPFR_RNDN);
+    return FormattedText(magnitude.Get(), std::chars_format::general, digits);
+}
+
+template <typename Number>
+std::optional<TCorrectDigits> TFormatRunOf<Number>::RootDigits(const TTypedNumber &X) const {
+    if (!root_)
+        return std::nullopt;
+    return CorrectDigitsOfSquareRoot(numbers_.Exact(*root_).Get(), X);
+}
+
+template <typename Number> std::optional<std::string> TFormatRunOf<Number>::RootUnits() const {
+    if (!root_ || !roundedRoot_)
+        return std::nullopt;
+    return UnitsInTheLastPlace(numbers_.Exact(*roundedRoot_).Get(), numbers_.Exact(*root_).Get(),
+                               numbers_.Mpfr());
+}
+
+template class TFormatRunOf<SoftBinary32>;
+template class TFormatRunOf<SoftBinary64>;
+template class TFormatRunOf<Extended>;
+template class TFormatRunOf<SoftBinary128>;
+template class TFormatRunOf<WideFloat>;
+#ifndef EXTENDED_SOFT
+// The x87's in software beside the unit's own, for the differential test.
+template class TFormatRunOf<SoftExtended>;
+#endif
+
+std::unique_ptr<TFormatRun> RunInFormat(TFormat format, const TTypedNumber &X, int referenceBits) {
+    switch (format) {
+    case TFormat::Binary32:
+        return std::make_unique<TFormatRunOf<SoftBinary32>>(format, X,
+                                                            TFormatNumbers<SoftBinary32>());
+    case TFormat::Binary64:
+        return std::make_unique<TFormatRunOf<SoftBinary64>>(format, X,
+                                                            TFormatNumbers<SoftBinary64>());
+    case TFormat::X87:
+        return std::make_unique<TFormatRunOf<Extended>>(format, X, TFormatNumbers<Extended>());
+    case TFormat::Binary128:
+        return std::make_unique<TFormatRunOf<SoftBinary128>>(format, X,
+                                                             TFormatNumbers<SoftBinary128>());
+    case TFormat::Reference:
+        break;
+    }
+    const int bits = std::clamp(referenceBits, kLeastReferenceBits, kMostReferenceBits);
+    return std::make_unique<TFormatRunOf<WideFloat>>(format, X, TFormatNumbers<WideFloat>(bits));
+}

@@ -1,0 +1,113 @@
+#include "FormatTexts.h"
+
+#include "platform/NumberText.h"
+
+namespace {
+
+struct TFormatNames {
+    TFormat format;
+    const char *table;
+    const char *option;
+};
+
+constexpr TFormatNames kNames[] = {
+    {TFormat::Binary32, "binary32", "binary32"},
+    {TFormat::Binary64, "binary64", "binary64"},
+    {TFormat::X87, "x87", "x87"},
+    {TFormat::Binary128, "binary128", "binary128"},
+    {TFormat::Reference, "эталон", "reference"},
+};
+
+const TFormatNames &NamesOf(TFormat format) {
+    for (const TFormatNames &names : kNames)
+        if (names.format == format)
+            return names;
+    return kNames[0];
+}
+
+std::string Line(const std::vector<std::string> &cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line += '\t';
+        line += cells[i];
+    }
+    return line + '\n';
+}
+
+} // namespace
+
+std::string FormatName(TFormat format) {
+    return NamesOf(format).table;
+}
+
+std::string FormatOptionName(TFormat format) {
+    return NamesOf(format).option;
+}
+
+std::optional<TFormat> FormatNamed(std::string_view name) {
+    for (const TFormatNames &names : kNames)
+        if (name == names.table || name == names.option)
+            return names.format;
+    return std::nullopt;
+}
+
+std::string EndingText(const TFormatRun &run, std::string_view separator) {
+    switch (run.Ending()) {
+    case TEnding::BelowTolerance:
+        return "X меньше допуска";
+    case TEnding::Tolerance:
+        return "допуск";
+    case TEnding::AtRest:
+        return "стороны замерли";
+    case TEnding::Cycle:
+        return "цикл длиной " + IntToStr(run.CycleLength());
+    case TEnding::StepBound:
+        return "предел шагов: " + IntToStr(run.StepBound());
+    case TEnding::DoesNotFit:
+        break;
+    }
+    return "не помещается: |X| больше " + WithSeparator(run.LargestText(), separator);
+}
+
+std::string DigitsText(const std::optional<TCorrectDigits> &digits) {
+    if (!digits)
+        return {};
+    return digits->all ? "все" : IntToStr(digits->count);
+}
+
+std::vector<std::string> ComparisonHeader() {
+    return {"Формат", "Бит", "Шагов", "Окончание", "Корень", "Верных цифр", "Ошибка, ulp"};
+}
+
+std::vector<std::string> ComparisonRow(const TFormatRun &run, const TTypedNumber &X,
+                                       std::string_view separator) {
+    std::vector<std::string> cells = {FormatName(run.Format()), IntToStr(run.Precision())};
+    if (!run.Fits())
+        return {cells[0], cells[1], {}, EndingText(run, separator), {}, {}, {}};
+    cells.push_back(IntToStr(run.Steps()));
+    cells.push_back(EndingText(run, separator));
+    cells.push_back(WithSeparator(run.RootText(), separator));
+    cells.push_back(DigitsText(run.RootDigits(X)));
+    cells.push_back(run.RootUnits().value_or(std::string()));
+    return cells;
+}
+
+std::string ComparisonTable(const std::vector<std::unique_ptr<TFormatRun>> &runs,
+                            const TTypedNumber &X, std::string_view separator) {
+    std::string table = Line(ComparisonHeader());
+    for (const std::unique_ptr<TFormatRun> &run : runs)
+        table += Line(ComparisonRow(*run, X, separator));
+    return table;
+}
+
+std::string StepTable(const TFormatRun &run, std::string_view separator) {
+    std::string table = Line({"Шаг", "P", "Q", "P − Q", "P − √X", "Верных цифр"});
+    for (int row = 0; row < run.RowCount(); ++row) {
+        table += Line({IntToStr(row), WithSeparator(run.PText(row), separator),
+                       WithSeparator(run.QText(row), separator),
+                       WithSeparator(run.DifferenceText(row), separator),
+                       WithSeparator(run.ErrorText(row), separator), DigitsText(run.Digits(row))});
+    }
+    return table;
+}

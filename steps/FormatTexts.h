@@ -1,0 +1,45 @@
+// The formats compared, as text: each format's names, how a run ended in words, the comparison
+// table (a header and a row for every format's run of one X) and a format's step table, each
+// tab-separated with every line ended by a newline, numbers written with the separator given.
+// Plain C++, as the program's other number texts are.
+#pragma once
+
+#include "iteration/FormatRun.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The name a table gives a format: "binary32", "binary64", "x87", "binary128", "эталон".
+std::string FormatName(TFormat format);
+// The name the command line gives it: the same but "reference" for "эталон".
+std::string FormatOptionName(TFormat format);
+// The format with either name; none for any other.
+std::optional<TFormat> FormatNamed(std::string_view name);
+
+// How the run ended: "допуск", "стороны замерли", "цикл длиной 2", "X меньше допуска",
+// "не помещается: |X| больше 3,4028235e+38", "предел шагов: 25000".
+std::string EndingText(const TFormatRun &run, std::string_view separator);
+
+// "все" or the whole number; empty for none.
+std::string DigitsText(const std::optional<TCorrectDigits> &digits);
+
+// The comparison's header cells: Формат, Бит, Шагов, Окончание, Корень, Верных цифр,
+// Ошибка, ulp.
+std::vector<std::string> ComparisonHeader();
+// A run's cells under that header: its format, its precision in bits, its replacements, its
+// ending, its root, the root's correct digits against √X of the typed text, its distance in
+// units in the last place from the format's correctly rounded root of its own X. A format that X
+// does not fit has only its name, its bits and its ending.
+std::vector<std::string> ComparisonRow(const TFormatRun &run, const TTypedNumber &X,
+                                       std::string_view separator);
+// The header and then a row for each run.
+std::string ComparisonTable(const std::vector<std::unique_ptr<TFormatRun>> &runs,
+                            const TTypedNumber &X, std::string_view separator);
+
+// A run's step table in the columns that every format's run has: Шаг, P, Q, P − Q, P − √X,
+// Верных цифр, as the step window has them for its own run (√X the format's correctly rounded
+// root of its own X); the header and then rows 0 to the last.
+std::string StepTable(const TFormatRun &run, std::string_view separator);

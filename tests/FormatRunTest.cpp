@@ -1,0 +1,473 @@
+// The root iteration in every format: counts, endings and roots of a table of X against values
+// worked out apart from this program, the x87's run against the main window's own, the format's
+// largest values, the cycle watch, the exact digits and units in the last place, and the texts of
+// the comparison and of a format's step table.
+#include "iteration/FormatRunOf.h"
+#include "iteration/GeometricRoot.h"
+#include "iteration/RepeatedPair.h"
+#include "iteration/RootAccuracy.h"
+#include "platform/Mpfr.h"
+#include "platform/NumberText.h"
+#include "steps/FormatTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <mpfr.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TTypedNumber Typed(const std::string &text, const std::string &separator = ".") {
+    const std::optional<TTypedNumber> X = TTypedNumber::Read(text, separator);
+    EXPECT_TRUE(X.has_value()) << text;
+    return X.value_or(*TTypedNumber::Read("0", "."));
+}
+
+// A value written in hexadecimal, read with MPFR alone at `precision` bits.
+MpfrNumber Hexadecimal(const char *text, int precision) {
+    MpfrNumber number(precision);
+    mpfr_strtofr(number.Get(), text, nullptr, 16, MPFR_RNDN);
+    return number;
+}
+
+// A decimal text and a hexadecimal one read at the format's precision: the same value.
+bool SameValue(const std::string &decimal, const char *hexadecimal, int precision) {
+    MpfrNumber read(precision);
+    mpfr_strtofr(read.Get(), decimal.c_str(), nullptr, 10, MPFR_RNDN);
+    return mpfr_equal_p(read.Get(), Hexadecimal(hexadecimal, precision).Get()) != 0;
+}
+
+struct TKnownRun {
+    const char *x;
+    TFormat format;
+    int steps;
+    TEnding ending;
+    const char *root; // hexadecimal; empty when X does not fit
+};
+
+// Worked out on x86-64 with the hardware's own float, double and long double and GCC's __float128
+// (strtof, strtod, strtold and libquadmath's strtoflt128 reading X and 1e-17), and with a plain
+// loop of MPFR calls at 256 bits for the reference, each running the iteration as the main window
+// does; the roots printed with %a, %La, %Qa and %Ra.
+const TKnownRun kKnownRuns[] = {
+    {"2", TFormat::Binary32, 4, TEnding::Tolerance, "0x1.6a09e6p+0"},
+    {"2", TFormat::Binary64, 6, TEnding::AtRest, "0x1.6a09e667f3bccp+0"},
+    {"2", TFormat::X87, 5, TEnding::Tolerance, "0xb.504f333f9de6484p-3"},
+    {"2", TFormat::Binary128, 5, TEnding::Tolerance, "0x1.6a09e667f3bcc908b2fb1366ea96p+0"},
+    {"2", TFormat::Reference, 5, TEnding::Tolerance,
+     "0x1.6a09e667f3bcc908b2fb1366ea957d3e3adec1757d71d02f5906196ea6edf754p+0"},
+    {"0.1", TFormat::Binary32, 5, TEnding::Tolerance, "0x1.43d136p-2"},
+    {"0.1", TFormat::Binary64, 6, TEnding::Tolerance, "0x1.43d136248490fp-2"},
+    {"0.1", TFormat::X87, 6, TEnding::Tolerance, "0xa.1e89b12424876dap-5"},
+    {"0.1", TFormat::Binary128, 6, TEnding::Tolerance, "0x1.43d136248490edb36e896cf3d7bp-2"},
+    {"0.1", TFormat::Reference, 6, TEnding::Tolerance,
+     "0x5.0f44d8921243b6cdba25b3cf5ec000f3aeaa9d1d59dff97f60b43ecb5eed03ep-4"},
+    {"1e30", TFormat::Binary32, 54, TEnding::AtRest, "0x1.c6bf54p+49"},
+    {"1e30", TFormat::Binary64, 55, TEnding::Tolerance, "0x1.c6bf52634p+49"},
+    {"1e30", TFormat::X87, 55, TEnding::Tolerance, "0xe.35fa931ap+46"},
+    {"1e30", TFormat::Binary128, 56, TEnding::Tolerance, "0x1.c6bf52634p+49"},
+    {"1e30", TFormat::Reference, 56, TEnding::Tolerance, "0x3.8d7ea4c68p+48"},
+    {"1e300", TFormat::Binary32, 0, TEnding::DoesNotFit, ""},
+    {"1e300", TFormat::Binary64, 503, TEnding::Tolerance, "0x1.38d352e5096afp+498"},
+    {"1e300", TFormat::X87, 503, TEnding::Tolerance, "0x9.c69a97284b578d8p+495"},
+    {"1e300", TFormat::Binary128, 504, TEnding::Tolerance, "0x1.38d352e5096af1affe54ec0828a7p+498"},
+    {"1e300", TFormat::Reference, 505, TEnding::Tolerance,
+     "0x4.e34d4b9425abc6bff953b020a29b77de53ac65fa7ddba23b2e96665bcdbb2998p+496"},
+    {"1e4932", TFormat::Binary32, 0, TEnding::DoesNotFit, ""},
+    {"1e4932", TFormat::Binary64, 0, TEnding::DoesNotFit, ""},
+    {"1e4932", TFormat::X87, 8197, TEnding::Tolerance, "0xe.ab388127bccaff7p+8188"},
+    {"1e4932", TFormat::Binary128, 8198, TEnding::Tolerance,
+     "0x1.d5671024f7995fee2ccec7228574p+8191"},
+    {"1e4932", TFormat::Reference, 8200, TEnding::AtRest,
+     "0xe.ab388127bccaff71667639142b9fbae775ec9995e1039faaca87dcaef74e3cap+8188"},
+    {"4", TFormat::Binary32, 4, TEnding::Tolerance, "0x1p+1"},
+    {"4", TFormat::Binary64, 6, TEnding::Tolerance, "0x1p+1"},
+    {"4", TFormat::X87, 6, TEnding::Tolerance, "0x8p-2"},
+    {"4", TFormat::Binary128, 6, TEnding::Tolerance, "0x1p+1"},
+    {"4", TFormat::Reference, 6, TEnding::Tolerance,
+     "0x2.000000000000000000000000000000000000000000000000008b90cd3b994458p+0"},
+    {"1e-17", TFormat::Binary32, 33, TEnding::AtRest, "0x1.b29ecp-29"},
+    {"1e-17", TFormat::Binary64, 32, TEnding::Tolerance, "0x1.b29ec0fbe4534p-29"},
+    {"1e-17", TFormat::X87, 32, TEnding::Tolerance, "0xd.94f607df2299c53p-32"},
+    {"1e-17", TFormat::Binary128, 32, TEnding::Tolerance, "0x1.b29ec0fbe45338a64d4850406d32p-29"},
+    {"1e-17", TFormat::Reference, 32, TEnding::Tolerance,
+     "0xd.94f607df2299c5326a428203699562034eec57c35e1b9fb1113d80d3e192e4p-32"},
+    {"1e-40", TFormat::Binary32, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"1e-40", TFormat::Binary64, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"1e-40", TFormat::X87, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"1e-40", TFormat::Binary128, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"1e-40", TFormat::Reference, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"4.9e-324", TFormat::Binary32, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"4.9e-324", TFormat::Binary64, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"4.9e-324", TFormat::X87, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"4.9e-324", TFormat::Binary128, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"4.9e-324", TFormat::Reference, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"3.6e-4951", TFormat::Binary32, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"3.6e-4951", TFormat::Binary64, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"3.6e-4951", TFormat::X87, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"3.6e-4951", TFormat::Binary128, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"3.6e-4951", TFormat::Reference, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"6.5e-4966", TFormat::Binary32, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"6.5e-4966", TFormat::Binary64, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"6.5e-4966", TFormat::X87, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"6.5e-4966", TFormat::Binary128, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"6.5e-4966", TFormat::Reference, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"3.4028234663852886e38", TFormat::Binary32, 69, TEnding::AtRest, "0x1p+64"},
+    {"3.4028234663852886e38", TFormat::Binary64, 69, TEnding::Tolerance, "0x1.fffffeffffffcp+63"},
+    {"3.4028234663852886e38", TFormat::X87, 69, TEnding::Tolerance, "0xf.fffff7fffffe005p+60"},
+    {"3.4028234663852886e38", TFormat::Binary128, 71, TEnding::AtRest,
+     "0x1.fffffeffffffc00a350124971e14p+63"},
+    {"3.4028234663852886e38", TFormat::Reference, 70, TEnding::Tolerance,
+     "0xf.fffff7fffffe0051a80924b8f09c90a914bec8b17cb0476d011bf3ae6e1ebc2p+60"},
+    {"1.7976931348623157e308", TFormat::Binary32, 0, TEnding::DoesNotFit, ""},
+    {"1.7976931348623157e308", TFormat::Binary64, 518, TEnding::AtRest, "0x1p+512"},
+    {"1.7976931348623157e308", TFormat::X87, 517, TEnding::Tolerance, "0xf.ffffffffffffbd6p+508"},
+    {"1.7976931348623157e308", TFormat::Binary128, 519, TEnding::AtRest,
+     "0x1.fffffffffffff7ac6b26715bb514p+511"},
+    {"1.7976931348623157e308", TFormat::Reference, 519, TEnding::Tolerance,
+     "0xf.ffffffffffffbd6359338adda8a5e66bc2c3bcef0b00b0cb18d82f52f162f25p+508"},
+    {"1.189731495357231765e4932", TFormat::Binary32, 0, TEnding::DoesNotFit, ""},
+    {"1.189731495357231765e4932", TFormat::Binary64, 0, TEnding::DoesNotFit, ""},
+    {"1.189731495357231765e4932", TFormat::X87, 8198, TEnding::AtRest, "0x8p+8189"},
+    {"1.189731495357231765e4932", TFormat::Binary128, 8199, TEnding::AtRest,
+     "0x1.fffffffffffffffeab99171fc33ap+8191"},
+    {"1.189731495357231765e4932", TFormat::Reference, 8200, TEnding::AtRest,
+     "0xf.fffffffffffffff55cc8b8fe19d22e400db9c63002e83470359d68486298f5cp+8188"},
+    {"1.18973149535723176508575932662800702e4932", TFormat::Binary32, 0, TEnding::DoesNotFit, ""},
+    {"1.18973149535723176508575932662800702e4932", TFormat::Binary64, 0, TEnding::DoesNotFit, ""},
+    {"1.18973149535723176508575932662800702e4932", TFormat::X87, 0, TEnding::DoesNotFit, ""},
+    {"1.18973149535723176508575932662800702e4932", TFormat::Binary128, 8199, TEnding::AtRest,
+     "0x1p+8192"},
+    {"1.18973149535723176508575932662800702e4932", TFormat::Reference, 8199, TEnding::Tolerance,
+     "0xf.fffffffffffffffffffffffffffc21fef8048a18407cdba56507f6fab12a934p+8188"},
+    {"16384", TFormat::Binary32, 11, TEnding::Tolerance, "0x1p+7"},
+    {"16384", TFormat::Binary64, 12, TEnding::Tolerance, "0x1p+7"},
+    {"16384", TFormat::X87, 12, TEnding::Tolerance, "0x8p+4"},
+    {"16384", TFormat::Binary128, 12, TEnding::Tolerance, "0x1p+7"},
+    {"16384", TFormat::Reference, 12, TEnding::Tolerance,
+     "0x8.000000000000000000000000000000000000000000000a10a4e94bfb664bf36p+4"},
+    {"-4", TFormat::Binary32, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"-4", TFormat::Binary64, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"-4", TFormat::X87, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"-4", TFormat::Binary128, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"-4", TFormat::Reference, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"0", TFormat::Binary32, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"0", TFormat::Binary64, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"0", TFormat::X87, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"0", TFormat::Binary128, 0, TEnding::BelowTolerance, "0x0p+0"},
+    {"0", TFormat::Reference, 0, TEnding::BelowTolerance, "0x0p+0"},
+};
+
+class KnownRuns : public testing::TestWithParam<TKnownRun> {};
+
+TEST_P(KnownRuns, CountEndingAndRootAsWorkedOutApart) {
+    const TKnownRun &known = GetParam();
+    const std::unique_ptr<TFormatRun> run = RunInFormat(known.format, Typed(known.x));
+    EXPECT_EQ(run->Steps(), known.steps);
+    EXPECT_EQ(run->Ending(), known.ending);
+    if (known.ending == TEnding::DoesNotFit) {
+        EXPECT_EQ(run->RowCount(), 0);
+        EXPECT_EQ(run->RootText(), "");
+        return;
+    }
+    EXPECT_EQ(run->RowCount(), known.steps + 1);
+    EXPECT_LT(run->Steps(), run->StepBound());
+    EXPECT_TRUE(SameValue(run->RootText(), known.root, run->Precision()))
+        << run->RootText() << " against " << known.root;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KnownRuns, testing::ValuesIn(kKnownRuns));
+
+// The x87's run is the main window's, pair by pair, for X read as the window reads it.
+TEST(X87Run, EveryPairIsTheMainWindows) {
+    for (const char *text : {"2", "0.1", "4", "100", "1e30", "16384", "16385", "1e300", "1e4932",
+                             "1.189731495357231765e4932", "1e-17", "123456789.123456789"}) {
+        Extended X = 0;
+        ASSERT_TRUE(TryStrToFloat(text, X, "."));
+        const TFormatRunOf<Extended> run(TFormat::X87, Typed(text), TFormatNumbers<Extended>());
+        ASSERT_TRUE(run.X().has_value());
+        EXPECT_TRUE(*run.X() == X) << text;
+        std::int32_t count = -1;
+        const Extended root = GeometricRoot(X, count);
+        EXPECT_EQ(run.Steps(), count) << text;
+        EXPECT_TRUE(*run.Root() == root) << text;
+        TRectangleSequence sides(X);
+        for (int row = 0;; ++row) {
+            ASSERT_LT(row, run.RowCount()) << text;
+            EXPECT_TRUE(run.P(row) == sides.P() && run.Q(row) == sides.Q()) << text << " " << row;
+            if (sides.Ended()) {
+                EXPECT_EQ(row, run.RowCount() - 1) << text;
+                break;
+            }
+            sides.Next();
+        }
+    }
+}
+
+// The shortest texts of FLT_MAX, DBL_MAX and the x87's LDBL_MAX as std::to_chars writes them, and
+// of FLT128_MAX from libquadmath's %.34Qg, the fewest digits that read back to it.
+TEST(FormatRun, LargestValues) {
+    const TTypedNumber X = Typed("1e4999");
+    const std::pair<TFormat, const char *> largest[] = {
+        {TFormat::Binary32, "3.4028235e+38"},
+        {TFormat::Binary64, "1.7976931348623157e+308"},
+        {TFormat::X87, "1.189731495357231765e+4932"},
+        {TFormat::Binary128, "1.189731495357231765085759326628007e+4932"},
+    };
+    for (const auto &[format, text] : largest) {
+        const std::unique_ptr<TFormatRun> run = RunInFormat(format, X);
+        EXPECT_EQ(run->Ending(), TEnding::DoesNotFit);
+        EXPECT_EQ(run->LargestText(), text);
+        EXPECT_EQ(EndingText(*run, ","), "не помещается: |X| больше " + WithSeparator(text, ","));
+    }
+    // The reference's range reaches far beyond.
+    EXPECT_EQ(RunInFormat(TFormat::Reference, X)->Ending(), TEnding::AtRest);
+}
+
+TEST(FormatRun, ReferencePrecisionIsTheChosenOne) {
+    for (const int bits : {2, 3, 24, 256, 4096}) {
+        const std::unique_ptr<TFormatRun> run = RunInFormat(TFormat::Reference, Typed("2"), bits);
+        EXPECT_EQ(run->Precision(), bits);
+        EXPECT_TRUE(run->Ending() == TEnding::Tolerance || run->Ending() == TEnding::AtRest);
+    }
+}
+
+// Rows of P and Q in which the last pair comes back.
+struct TPairs {
+    const char *what;
+    std::vector<double> p;
+    std::vector<double> q;
+    int repeatedAfter; // rows back; 0 for none
+};
+
+TEST(RepeatedPair, FindsAPairThatComesBackAndNothingElse) {
+    const TPairs cases[] = {
+        {"falling", {1, 5, 3, 2.5, 2.25}, {9, 1.8, 3, 3.6, 4}, 0},
+        {"a cycle of two", {1, 5, 3, 2, 3}, {9, 1.8, 3, 4.5, 3}, 2},
+        {"a cycle of three", {1, 5, 3, 2, 2.5, 3}, {9, 1.8, 3, 4.5, 3.6, 3}, 3},
+        {"back to the start", {1, 0.5, 1}, {0.1, 0.2, 0.1}, 2},
+        {"the same P with another Q", {1, 5, 3, 2, 3}, {9, 1.8, 3, 4.5, 3.5}, 0},
+    };
+    for (const TPairs &pairs : cases) {
+        std::size_t lowest = 0;
+        int found = 0;
+        for (std::size_t rows = 2; rows <= pairs.p.size(); ++rows) {
+            const std::vector<double> p(pairs.p.begin(), pairs.p.begin() + rows);
+            const std::vector<double> q(pairs.q.begin(), pairs.q.begin() + rows);
+            found = RepeatedPair(p, q, lowest);
+            if (rows < pairs.p.size()) {
+                EXPECT_EQ(found, 0) << pairs.what << " at row " << rows - 1;
+            }
+        }
+        EXPECT_EQ(found, pairs.repeatedAfter) << pairs.what;
+    }
+}
+
+// ---- Digits and units ----
+
+// Around 1000 against 1001 the error is 1 and 10^3 · 1 is exactly 1000: the comparison decides.
+TEST(RootAccuracy, CorrectDigitsAtAPowerOfTenExactly) {
+    const MpfrNumber root = Hexadecimal("0x3e8", 64);
+    EXPECT_EQ(CorrectDigits(Hexadecimal("0x3e9", 64).Get(), root.Get()),
+              (TCorrectDigits{false, 3}));
+    EXPECT_EQ(CorrectDigits(Hexadecimal("0x3e9.0000000001", 64).Get(), root.Get()),
+              (TCorrectDigits{false, 2}));
+    EXPECT_EQ(CorrectDigits(Hexadecimal("0x3e8.ffffffffff", 64).Get(), root.Get()),
+              (TCorrectDigits{false, 3}));
+    EXPECT_EQ(CorrectDigits(root.Get(), root.Get()), (TCorrectDigits{true, 0}));
+    EXPECT_EQ(CorrectDigits(Hexadecimal("0xbb9", 64).Get(), root.Get()),
+              (TCorrectDigits{false, 0}));
+}
+
+// √6.25 = 2.5, and 2.75 lies exactly a tenth of it away: one digit; a hair further, none; a hair
+// nearer, still one. 2.5 + 2^-32 lies 9.3e-11 of it away: ten.
+TEST(RootAccuracy, CorrectDigitsOfTheTypedRoot) {
+    const TTypedNumber X = Typed("6.25");
+    const auto digits = [&](const char *root) {
+        return CorrectDigitsOfSquareRoot(Hexadecimal(root, 80).Get(), X);
+    };
+    EXPECT_EQ(digits("0x2.c"), (TCorrectDigits{false, 1}));
+    EXPECT_EQ(digits("0x2.c0000001"), (TCorrectDigits{false, 0}));
+    EXPECT_EQ(digits("0x2.bfffffff"), (TCorrectDigits{false, 1}));
+    EXPECT_EQ(digits("0x2.8"), (TCorrectDigits{true, 0}));
+    EXPECT_EQ(digits("0x2.80000001"), (TCorrectDigits{false, 10}));
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x2", 8).Get(), Typed("-4")), std::nullopt);
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x0", 8).Get(), Typed("0")),
+              (TCorrectDigits{true, 0}));
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x0", 8).Get(), Typed("1e-20")),
+              (TCorrectDigits{false, 0}));
+    // Exact squares typed with trailing zeros and with a negative exponent.
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x1p+0", 8).Get(), Typed("1.0000")),
+              (TCorrectDigits{true, 0}));
+    EXPECT_EQ(CorrectDigitsOfSquareRoot(Hexadecimal("0x1.8p+0", 8).Get(), Typed("225e-2")),
+              (TCorrectDigits{true, 0}));
+}
+
+TEST(RootAccuracy, UnitsInTheLastPlaceOfBinary32) {
+    const MpfrFormat binary32 = MpfrFormat::Ieee(24, 8);
+    const auto units = [&](const char *from, const char *to) {
+        return UnitsInTheLastPlace(Hexadecimal(from, 24).Get(), Hexadecimal(to, 24).Get(),
+                                   binary32);
+    };
+    EXPECT_EQ(units("0x1p0", "0x1.000002p0"), "1");
+    EXPECT_EQ(units("0x1p0", "0x1.fffffep-1"), "-1"); // half the spacing below a power of two
+    EXPECT_EQ(units("0x1p0", "0x1p1"), "8388608");
+    EXPECT_EQ(units("0x1p-126", "0x1.fffffcp-127"), "-1"); // to the largest subnormal
+    EXPECT_EQ(units("0x0p0", "0x1p-149"), "1");            // the smallest subnormal
+    EXPECT_EQ(units("-0x1p-149", "0x1p-149"), "2");
+    EXPECT_EQ(units("0x1.fffffep127", "0x1.fffffep127"), "0");
+    const MpfrFormat wide = {8, -100, 100, false};
+    EXPECT_EQ(
+        UnitsInTheLastPlace(Hexadecimal("0x0p0", 8).Get(), Hexadecimal("0x1p-101", 8).Get(), wide),
+        "1");
+    EXPECT_EQ(UnitsInTheLastPlace(Hexadecimal("0x1p-101", 8).Get(),
+                                  Hexadecimal("0x1p-100", 8).Get(), wide),
+              "128");
+}
+
+// 10^k rounded to the precision, and its neighbours: the decade is k exactly for the values at
+// or above 10^k, k - 1 below it. Whether the rounded power lies above is MPFR's own ternary value
+// from reading "1ek", not anything the decade is worked out from.
+TEST(DecimalDecade, PowersOfTenAndTheirNeighbours) {
+    for (const int precision : {24, 53, 64, 113, 256}) {
+        for (long k = -4950; k <= 4932; k += (k > -400 && k < 400) ? 1 : 37) {
+            MpfrNumber number(precision);
+            const mpfr_ptr power = number.Get();
+            const int ternary =
+                mpfr_strtofr(power, ("1e" + std::to_string(k)).c_str(), nullptr, 10, MPFR_RNDN);
+            EXPECT_EQ(DecimalDecade(power), ternary >= 0 ? k : k - 1) << precision << " " << k;
+            mpfr_nextabove(power);
+            EXPECT_EQ(DecimalDecade(power), k) << precision << " " << k << " above";
+            mpfr_nextbelow(power);
+            mpfr_nextbelow(power);
+            EXPECT_EQ(DecimalDecade(power), k - 1) << precision << " " << k << " below";
+            mpfr_neg(power, power, MPFR_RNDN);
+            EXPECT_EQ(DecimalDecade(power), k - 1) << precision << " " << k << " negative";
+        }
+    }
+}
+
+// binary64 for X = 2: row 0's P − Q is -1, the last row's the spacing of binary64 below 2, -2^-52.
+TEST(FormatRun, DifferenceLevelsAndDecades) {
+    const std::unique_ptr<TFormatRun> run = RunInFormat(TFormat::Binary64, Typed("2"));
+    EXPECT_EQ(run->DifferenceLevel(0), Extended(0));
+    EXPECT_EQ(run->DifferenceDecade(0), 0);
+    const int last = run->RowCount() - 1;
+    const Extended level = run->DifferenceLevel(last).value_or(0);
+    EXPECT_LT(Abs(level - (-52 * 0.301029995663981195213738894724493027L)), Extended(1e-17L));
+    EXPECT_EQ(run->DifferenceDecade(last), -16);
+    // A reference run whose last sides meet.
+    const std::unique_ptr<TFormatRun> four = RunInFormat(TFormat::Binary64, Typed("4"));
+    EXPECT_EQ(four->DifferenceLevel(four->RowCount() - 1), std::nullopt);
+    EXPECT_EQ(four->DifferenceDecade(four->RowCount() - 1), std::nullopt);
+}
+
+// Whether a shortest text names a power of ten of at least 1: "1", "100", "1e+30".
+bool NamesAPowerOfTen(const std::string &text) {
+    std::string digits = text.starts_with('-') ? text.substr(1) : text;
+    const std::size_t e = digits.find('e');
+    if (e != std::string::npos)
+        digits = digits.substr(0, e);
+    return digits.starts_with('1') && digits.find_first_not_of('0', 1) == std::string::npos &&
+           (e == std::string::npos || text[text.find('e') + 1] == '+');
+}
+
+// The plot's decades of every row of wide runs, found between two Extended values where they can
+// be, against the exact decade alone and the shortest text: the ceiling is the next decade but at
+// a power of ten, which a binary value can be only from 1 up (100 in row 0 for X = 101; -1e+30 in
+// binary64 is near 10^30, not it). Beyond the Extended range (the reference's 1e4940) the exact
+// way answers.
+TEST(FormatRun, DifferenceDecadesOfEveryRowAreExact) {
+    for (const char *x :
+         {"2", "0.1", "1e30", "101", "1e-4940", "1.18973149535723176502e4932", "1e4940"}) {
+        for (const TFormat format : {TFormat::Binary64, TFormat::Binary128, TFormat::Reference}) {
+            const std::unique_ptr<TFormatRun> run = RunInFormat(format, Typed(x));
+            for (int row = 0; row < run->RowCount(); ++row) {
+                const std::optional<TDifferenceDecades> decades = run->DifferenceDecades(row);
+                ASSERT_EQ(decades.has_value(), run->DifferenceDecade(row).has_value());
+                if (!decades)
+                    continue;
+                ASSERT_EQ(decades->floor, *run->DifferenceDecade(row)) << x << " " << row;
+                ASSERT_TRUE(
+                    decades->ceil == decades->floor + 1 ||
+                    (decades->ceil == decades->floor && NamesAPowerOfTen(run->DifferenceText(row))))
+                    << x << " " << row << " " << run->DifferenceText(row);
+                ASSERT_LE(Abs(decades->log10 - *run->DifferenceLevel(row)), Extended(1e-15L))
+                    << x << " " << row;
+            }
+        }
+    }
+    const std::unique_ptr<TFormatRun> hundred = RunInFormat(TFormat::Binary128, Typed("101"));
+    EXPECT_EQ(hundred->DifferenceDecades(0)->floor, 2);
+    EXPECT_EQ(hundred->DifferenceDecades(0)->ceil, 2);
+}
+
+// ---- Texts ----
+
+TEST(FormatTexts, ComparisonHeaderAndRows) {
+    EXPECT_EQ(ComparisonHeader(),
+              (std::vector<std::string>{"Формат", "Бит", "Шагов", "Окончание", "Корень",
+                                        "Верных цифр", "Ошибка, ulp"}));
+    const TTypedNumber X = Typed("2,5", ",");
+    EXPECT_EQ(X.Normalised(), "2.5e0");
+    // √2.5 = 1.5811388300841896659994467722163592668597775696626…, the x87's root after five
+    // replacements 0xc.a62c1d6d2da949p-3 = 1.5811388300841896659837404470749788742978…: they differ
+    // by 10^-20.003 of the root (worked out with Python's decimal module).
+    EXPECT_EQ(
+        ComparisonRow(*RunInFormat(TFormat::X87, X), X, ","),
+        (std::vector<std::string>{"x87", "64", "5", "допуск", "1,581138830084189666", "20", "0"}));
+    const TTypedNumber huge = Typed("1e300");
+    EXPECT_EQ(ComparisonRow(*RunInFormat(TFormat::Binary32, huge), huge, ","),
+              (std::vector<std::string>{"binary32", "24", "",
+                                        "не помещается: |X| больше 3,4028235e+38", "", "", ""}));
+    const TTypedNumber negative = Typed("-4");
+    EXPECT_EQ(ComparisonRow(*RunInFormat(TFormat::Binary64, negative), negative, "."),
+              (std::vector<std::string>{"binary64", "53", "0", "X меньше допуска", "0", "", ""}));
+}
+
+TEST(FormatTexts, ComparisonTableHasARowForEachRun) {
+    const TTypedNumber X = Typed("1e30");
+    std::vector<std::unique_ptr<TFormatRun>> runs;
+    for (const TFormat format : kFormats)
+        runs.push_back(RunInFormat(format, X));
+    const std::string table = ComparisonTable(runs, X, ".");
+    EXPECT_TRUE(
+        table.starts_with("Формат\tБит\tШагов\tОкончание\tКорень\tВерных цифр\tОшибка, ulp\n"));
+    EXPECT_NE(table.find("\nbinary32\t24\t54\tстороны замерли\t1.00000005e+15\t7\t1\n"),
+              std::string::npos)
+        << table;
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 6);
+}
+
+TEST(FormatTexts, FormatNames) {
+    for (const TFormat format : kFormats) {
+        EXPECT_EQ(FormatNamed(FormatName(format)), format);
+        EXPECT_EQ(FormatNamed(FormatOptionName(format)), format);
+    }
+    EXPECT_EQ(FormatName(TFormat::Reference), "эталон");
+    EXPECT_EQ(FormatOptionName(TFormat::Reference), "reference");
+    EXPECT_EQ(FormatNamed("float"), std::nullopt);
+    EXPECT_EQ(FormatNamed(""), std::nullopt);
+}
+
+// binary64 for X = 2: at rest on the neighbours of √2 after six replacements, P one unit below the
+// correctly rounded root, 0x1.6a09e667f3bcdp+0 = 1.4142135623730951.
+TEST(FormatTexts, StepTableOfBinary64) {
+    const std::unique_ptr<TFormatRun> run = RunInFormat(TFormat::Binary64, Typed("2"));
+    const std::string table = StepTable(*run, ",");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < table.size();) {
+        const std::size_t end = table.find('\n', start);
+        lines.push_back(table.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "Шаг\tP\tQ\tP − Q\tP − √X\tВерных цифр");
+    EXPECT_EQ(lines[1], "0\t1\t2\t-1\t-0,41421356237309515\t0");
+    EXPECT_EQ(lines[7], "6\t1,414213562373095\t1,4142135623730951\t-2,220446049250313e-16\t"
+                        "-2,220446049250313e-16\t15");
+}
+
+} // namespace
