@@ -11,8 +11,8 @@
 #include <memory>
 
 // Builds the program's application object and starts it as app/main.cpp does, on a machine whose
-// regional settings give a full stop (LC_ALL=C; on Windows the user's own) until a test sets some, then makes the test object
-// and runs its test functions; returns Qt Test's exit code.
+// regional settings give a full stop (LC_ALL=C; on Windows the user's own) until a test sets some,
+// then makes the test object and runs its test functions; returns Qt Test's exit code.
 int RunTestProgram(int argc, char *argv[],
                    const std::function<std::unique_ptr<QObject>()> &makeTest);
 
