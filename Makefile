@@ -66,12 +66,13 @@ build-arm64: deps-arm64
 		-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR)-arm64
 
-# Under emulation three suites of the windows take many minutes each (a thousand window runs,
+# Under emulation four suites of the windows take many minutes each (a thousand window runs,
 # every picture of several runs in four orders, the step table of 8199 rows against its own
-# computation, past Qt Test's 5 minutes a function); make test-soft runs them with the same soft
-# Extended on x86-64. The property test of the root iteration draws 2000 values there in place of
+# computation, past Qt Test's 5 minutes a function, and the step window's, whose playing of the
+# largest run with every format's plot took 167 ticks in its 4 minutes under qemu on a loaded
+# machine where 513 were needed); make test-soft runs them with the same soft Extended on x86-64. The property test of the root iteration draws 2000 values there in place of
 # 20 000. ARM64_CTEST_FLAGS= runs everything.
-ARM64_LEFT_OUT = WindowAbuseTest|StepPictureTest|StepTableTest
+ARM64_LEFT_OUT = WindowAbuseTest|StepPictureTest|StepTableTest|StepWindowTest
 ARM64_CTEST_FLAGS ?= -E '^($(ARM64_LEFT_OUT))$$'
 
 test-arm64: build-arm64
