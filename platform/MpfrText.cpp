@@ -115,13 +115,28 @@ std::string ShortestMagnitude(mpfr_srcptr value, const MpfrFormat &format) {
     MpfrNumber scratch(format.precision);
     long exponent = 0;
     std::string digits;
-    // Rounding to nearest with ceil(1 + precision · log10 2) digits always reads back.
-    for (std::size_t count = 1;; ++count) {
-        if (ReadsBack(value, format, count, MPFR_RNDN, scratch.Get(), digits, exponent) ||
-            ReadsBack(value, format, count, MPFR_RNDU, scratch.Get(), digits, exponent) ||
-            ReadsBack(value, format, count, MPFR_RNDD, scratch.Get(), digits, exponent))
-            break;
+    const auto readsBack = [&](std::size_t count) {
+        return ReadsBack(value, format, count, MPFR_RNDN, scratch.Get(), digits, exponent) ||
+               ReadsBack(value, format, count, MPFR_RNDU, scratch.Get(), digits, exponent) ||
+               ReadsBack(value, format, count, MPFR_RNDD, scratch.Get(), digits, exponent);
+    };
+    // Whether some text of `count` digits reads back only grows with `count`: every shorter text
+    // is a longer one too, and the longer roundings up and down lie between the value and it.
+    // So the fewest digits are found by halving, between 1 and a count that always reads back:
+    // rounding to nearest with ceil(1 + precision · log10 2) digits (log10 2 < 0.30103).
+    std::size_t low = 1;
+    std::size_t high = static_cast<std::size_t>(format.precision) * 30103 / 100000 + 2;
+    while (!readsBack(high))
+        high *= 2;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (readsBack(middle))
+            high = middle;
+        else
+            low = middle + 1;
     }
+    // The texts of that length tried again in the same order, nearest first.
+    readsBack(low);
     const std::string scientific = Scientific(digits, exponent);
     const long digitCount = static_cast<long>(digits.size());
     std::string positional;
