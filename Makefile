@@ -113,11 +113,8 @@ build-windows: deps-windows
 # rule that keeps it on the screen). And binary128's differential test, whose reference reads X
 # with MinGW-w64's strtoflt128: it rounds some subnormal texts to another value than glibc's
 # libquadmath and MPFR do (9.53374599853713767501534179304158348e-4942 to ...73fcf8 in place of
-# ...70ec76); the test runs on Linux, where its reference is sound. And, not yet adapted to Wine,
-# the command line's end-to-end script: it gives the comma through LC_ALL, which a Windows program
-# does not read (its separator comes from the user's settings, WindowsDesktopTest), and compares
-# lines that end in CR LF there.
-WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|OrcaJourneyEndToEnd|NoDisplayMessage|WindowOnScreen\..*|FormatDifferential\.Binary128AgainstFloat128|CommandLine
+# ...70ec76); the test runs on Linux, where its reference is sound.
+WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|OrcaJourneyEndToEnd|NoDisplayMessage|WindowOnScreen\..*|FormatDifferential\.Binary128AgainstFloat128
 WINDOWS_CTEST_FLAGS ?= -E '^($(WINDOWS_LEFT_OUT))$$'
 
 # The suite under Wine, on a virtual X server of its own (Wine's windows, even the offscreen

@@ -3,11 +3,15 @@
 # step tables on standard output as UTF-8, tab-separated, numbers with the decimal separator of the
 # user's locale; each mistake told on standard error with nothing on standard output and the exit
 # status the manual page gives (1 for X, 2 for the arguments).
-# Usage: CommandLine.sh PROGRAM VERSION
+# On Windows, whose programs take the separator from the user's regional settings and end their
+# lines in CR LF, WINE-RUN (the Windows build's wine-run) sets the settings of the test's own prefix.
+# Usage: CommandLine.sh PROGRAM VERSION [WINE-RUN]
 set -uo pipefail
 
 program=$1
 version=$2
+wine_run=${3:-}
+separator=.
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
@@ -24,9 +28,29 @@ fail() {
 run() {
     local locale=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_NUMERIC -u LANG LC_ALL="$locale" \
-        "$program" "$@" >"$out" 2>"$err"
+    if [ -z "$wine_run" ]; then
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_NUMERIC -u LANG LC_ALL="$locale" \
+            "$program" "$@" >"$out" 2>"$err"
+        status=$?
+        return
+    fi
+    local wanted=.
+    [ "$locale" = C ] || wanted=,
+    if [ "$wanted" != "$separator" ]; then
+        "$wine_run" reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d "$wanted" \
+            /f >/dev/null 2>&1 || fail "the decimal separator '$wanted' not set"
+        separator=$wanted
+    fi
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$out" 2>"$err"
     status=$?
+    # Every line the program writes ends in CR LF there; checked once and taken off.
+    local file
+    for file in "$out" "$err"; do
+        if [ -s "$file" ] && grep -qv $'\r$' "$file"; then
+            fail "$*: a line without CR LF: $(grep -m1 -v $'\r$' "$file")"
+        fi
+        sed -i 's/\r$//' "$file"
+    done
 }
 
 # The line of $out that starts with the text given (a format's name and a tab, a step and a tab).
