@@ -110,11 +110,9 @@ build-windows: deps-windows
 # a missing display, and where the window stands on an X screen without a window manager, where
 # the X window is the whole window (under Wine it is the client area of Windows' frame, whose
 # caption X does not show: WindowsDesktopTest checks the frame's place, WindowPlacementTest the
-# rule that keeps it on the screen). And binary128's differential test, whose reference reads X
-# with MinGW-w64's strtoflt128: it rounds some subnormal texts to another value than glibc's
-# libquadmath and MPFR do (9.53374599853713767501534179304158348e-4942 to ...73fcf8 in place of
-# ...70ec76); the test runs on Linux, where its reference is sound.
-WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|OrcaJourneyEndToEnd|NoDisplayMessage|WindowOnScreen\..*|FormatDifferential\.Binary128AgainstFloat128
+# rule that keeps it on the screen). (The cases of the GoogleTest programs left out under Wine are
+# named in tests/CMakeLists.txt: each of those programs is one test there.)
+WINDOWS_LEFT_OUT = RegionalSettingsTest|InstallCheck|PackageCheck|EditBoxTest|PasteLineBreakEndToEnd|AccessibilityEndToEnd|RunOutcomeEndToEnd|StepWindowReaderEndToEnd|OrcaJourneyEndToEnd|NoDisplayMessage|WindowOnScreen\..*
 WINDOWS_CTEST_FLAGS ?= -E '^($(WINDOWS_LEFT_OUT))$$'
 
 # The suite under Wine, on a virtual X server of its own (Wine's windows, even the offscreen
