@@ -434,9 +434,17 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
         int widest = 0;
         for (const TPlotSeries &series : series_)
             widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(series.name));
-        const TPlotRect legend =
-            ::LegendFrame(area, static_cast<int>(series_.size()),
-                          TPlotTextSizes{metrics.height(), metrics.ascent(), 0, 0}, widest);
+        std::vector<std::vector<TPlotPoint>> lines;
+        for (const TPlotGeometry &line : layout.series) {
+            lines.emplace_back();
+            for (int row = 0; row < line.RowCount(); ++row)
+                lines.back().push_back({static_cast<double>(line.XOfRow(row)), line.YOfRow(row)});
+        }
+        const TPlotRect legend = ::LegendFrame(
+            area, static_cast<int>(series_.size()),
+            TPlotTextSizes{metrics.height(), metrics.ascent(), 0, 0}, widest, lines,
+            ::MagnifiedFirstRow(layout.plot) < 0 ? TPlotRect{}
+                                                 : ::MagnifierFrame(layout.plot.Area()));
         layout.legend = QRect(legend.left, legend.top, legend.width, legend.height);
     }
 

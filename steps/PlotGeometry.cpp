@@ -227,11 +227,66 @@ int MagnifierCaptionBaseline(TPlotRect frame, const TPlotTextSizes &text) {
     return frame.top + kMagnifierCaptionTop + text.ascent;
 }
 
-TPlotRect LegendFrame(TPlotRect area, int entries, const TPlotTextSizes &text, int widestName) {
+namespace {
+
+bool Contains(TPlotRect frame, TPlotPoint point) {
+    return point.x >= frame.left && point.x <= frame.left + frame.width && point.y >= frame.top &&
+           point.y <= frame.top + frame.height;
+}
+
+// Whether the segment from `a` to `b` meets `frame`: the part of it within the frame's bounds on
+// each axis in turn (Liang and Barsky's clipping) is not empty.
+bool SegmentCrosses(TPlotRect frame, TPlotPoint a, TPlotPoint b) {
+    double from = 0;
+    double to = 1;
+    const auto clip = [&](double start, double delta, double low, double high) {
+        if (delta == 0)
+            return start >= low && start <= high;
+        double enter = (low - start) / delta;
+        double leave = (high - start) / delta;
+        if (enter > leave)
+            std::swap(enter, leave);
+        from = std::max(from, enter);
+        to = std::min(to, leave);
+        return from <= to;
+    };
+    return clip(a.x, b.x - a.x, frame.left, frame.left + frame.width) &&
+           clip(a.y, b.y - a.y, frame.top, frame.top + frame.height);
+}
+
+bool Overlap(TPlotRect a, TPlotRect b) {
+    return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 &&
+           a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+} // namespace
+
+int LineSegmentsCrossing(TPlotRect frame, const std::vector<std::vector<TPlotPoint>> &lines) {
+    int crossing = 0;
+    for (const std::vector<TPlotPoint> &line : lines) {
+        if (line.size() == 1)
+            crossing += Contains(frame, line.front()) ? 1 : 0;
+        for (std::size_t i = 1; i < line.size(); ++i)
+            crossing += SegmentCrosses(frame, line[i - 1], line[i]) ? 1 : 0;
+    }
+    return crossing;
+}
+
+TPlotRect LegendFrame(TPlotRect area, int entries, const TPlotTextSizes &text, int widestName,
+                      const std::vector<std::vector<TPlotPoint>> &lines, TPlotRect magnifier) {
     const int width = 3 * kMagnifierInset + kLegendSample + widestName;
     const int height = 2 * kMagnifierInset + entries * text.lineHeight;
-    return {area.left + area.width - kMagnifierInset - width, area.top + kMagnifierInset, width,
-            height};
+    const TPlotRect upperRight{area.left + area.width - kMagnifierInset - width,
+                               area.top + kMagnifierInset, width, height};
+    const TPlotRect lowerLeft{area.left + kMagnifierInset,
+                              area.top + area.height - kMagnifierInset - height, width, height};
+    if (Overlap(lowerLeft, magnifier))
+        return upperRight;
+    const int crossingUpperRight = LineSegmentsCrossing(upperRight, lines);
+    if (crossingUpperRight == 0)
+        return upperRight;
+    return LineSegmentsCrossing(lowerLeft, lines) < crossingUpperRight ? lowerLeft : upperRight;
 }
 
 TLegendEntry LegendEntry(TPlotRect frame, int entry, const TPlotTextSizes &text) {

@@ -182,11 +182,23 @@ int StepTitleBaseline(TPlotRect area, const TPlotTextSizes &text);
 // The baseline of the magnified plot's caption at the top of its frame.
 int MagnifierCaptionBaseline(TPlotRect frame, const TPlotTextSizes &text);
 
-// The legend of a plot of several series, in the upper right of `area`, which the falling lines
-// leave free: a sample of each series' line and its name, a line of text each, the widest name
-// `widestName` pixels wide.
+// A point of a plotted line, in the widget's pixels.
+struct TPlotPoint {
+    double x = 0;
+    double y = 0;
+};
+
+// The legend of a plot of several series: a sample of each series' line and its name, a line of
+// text each, the widest name `widestName` pixels wide. It stands in the upper right of `area`,
+// which lines that fall fast leave free, unless its lower left crosses fewer of the `lines` (each
+// series' points, row by row): a line that falls slowly over many decades runs along the top
+// before it drops at the right, while a converging line never comes back to the lower left.
+// That corner is not taken where the magnified rows' frame `magnifier` stands (empty for none).
 inline constexpr int kLegendSample = 18; // the length of a series' sample line
-TPlotRect LegendFrame(TPlotRect area, int entries, const TPlotTextSizes &text, int widestName);
+TPlotRect LegendFrame(TPlotRect area, int entries, const TPlotTextSizes &text, int widestName,
+                      const std::vector<std::vector<TPlotPoint>> &lines, TPlotRect magnifier);
+// How many of the lines' segments (or lone points) cross `frame`, its edges included.
+int LineSegmentsCrossing(TPlotRect frame, const std::vector<std::vector<TPlotPoint>> &lines);
 // The left end of an entry's sample line, its y, and the baseline and left of its name.
 struct TLegendEntry {
     int sampleLeft = 0;

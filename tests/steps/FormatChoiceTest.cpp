@@ -214,8 +214,19 @@ void FormatChoiceTest::choosingAFormatSwitchesTableAndPlot() {
     // Every format's line stays in the plot, whichever is chosen.
     QCOMPARE(window_->Plot->Series().size(), std::size_t(5));
     QCOMPARE(window_->Plot->SeriesGeometries().size(), std::size_t(5));
-    QVERIFY(!window_->Plot->LegendFrame().isEmpty());
-    QVERIFY(window_->Plot->rect().contains(window_->Plot->LegendFrame()));
+    const QRect legend = window_->Plot->LegendFrame();
+    QVERIFY(!legend.isEmpty());
+    QVERIFY(window_->Plot->rect().contains(legend));
+    // It hides no part of any line as painted (1e30's run along the top for most steps).
+    std::vector<std::vector<TPlotPoint>> lines;
+    for (const TPlotGeometry &line : window_->Plot->SeriesGeometries()) {
+        lines.emplace_back();
+        for (int row = 0; row < line.RowCount(); ++row)
+            lines.back().push_back({static_cast<double>(line.XOfRow(row)), line.YOfRow(row)});
+    }
+    QCOMPARE(
+        LineSegmentsCrossing({legend.left(), legend.top(), legend.width(), legend.height()}, lines),
+        0);
     if (format != TFormat::X87)
         QVERIFY(window_->windowTitle().endsWith(QStringLiteral(", ") + summary.section(':', 0, 0)));
     // The last row's step, and its P − Q within the tolerance unless the sides came to rest.

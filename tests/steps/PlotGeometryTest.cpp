@@ -462,12 +462,70 @@ TEST(PlotGeometryTest, SeveralRunsShareTheAxes) {
     EXPECT_EQ(shorter.BottomDecade(), longer.BottomDecade());
 }
 
+// Which corner the legend takes, for lines drawn in an area of 40..640 by 10..310: the upper right
+// unless the lower left crosses fewer segments and the magnifier does not stand there.
+struct TLegendCornerCase {
+    std::string name;
+    std::vector<std::vector<TPlotPoint>> lines;
+    TPlotRect magnifier;
+    bool lowerLeft;
+};
+
+class LegendCornerTest : public testing::TestWithParam<TLegendCornerCase> {};
+
+TEST_P(LegendCornerTest, TakesTheCornerTheLinesLeaveFree) {
+    const TLegendCornerCase &c = GetParam();
+    const TPlotRect area{40, 10, 601, 301};
+    const TPlotTextSizes text{14, 11, 0, 0};
+    const TPlotRect frame = LegendFrame(area, 5, text, 80, c.lines, c.magnifier);
+    const bool left = frame.left < area.left + area.width / 2;
+    const bool low = frame.top > area.top + area.height / 2;
+    EXPECT_EQ(left, c.lowerLeft);
+    EXPECT_EQ(low, c.lowerLeft);
+    if (c.lowerLeft) {
+        EXPECT_EQ(LineSegmentsCrossing(frame, c.lines), 0);
+    }
+}
+
+// A line that falls fast (X = 2: flat, then down at the right); one along the top for most steps,
+// as huge X draw on a scale that reaches far below (1e30); a segment that cuts through the upper
+// right with no point inside it; the same line with the magnifier in the lower left.
+const std::vector<TPlotPoint> kFallsFast{{40, 10},  {160, 20},  {280, 40},
+                                         {400, 90}, {520, 170}, {640, 310}};
+const std::vector<TPlotPoint> kAlongTheTop{{40, 10},  {140, 14}, {240, 18},  {340, 22}, {440, 26},
+                                           {540, 30}, {600, 34}, {620, 200}, {640, 310}};
+const std::vector<TPlotPoint> kThroughTheCorner{{40, 10}, {500, 12}, {640, 60}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LegendCornerTest,
+    testing::Values(TLegendCornerCase{"FallsFast", {kFallsFast}, {}, false},
+                    TLegendCornerCase{"AlongTheTop", {kAlongTheTop}, {}, true},
+                    TLegendCornerCase{"SeveralAlongTheTop", {kFallsFast, kAlongTheTop}, {}, true},
+                    TLegendCornerCase{"SegmentThroughTheCorner", {kThroughTheCorner}, {}, true},
+                    TLegendCornerCase{"MagnifierInTheLowerLeft",
+                                      {kAlongTheTop},
+                                      TPlotRect{48, 166, 240, 135},
+                                      false},
+                    TLegendCornerCase{"NoLines", {}, {}, false}),
+    [](const testing::TestParamInfo<TLegendCornerCase> &info) { return info.param.name; });
+
+TEST(LineSegmentsCrossing, CountsSegmentsAndLonePoints) {
+    const TPlotRect frame{100, 100, 50, 50};
+    EXPECT_EQ(LineSegmentsCrossing(frame, {{{0, 0}, {200, 200}}}), 1);   // across, no point inside
+    EXPECT_EQ(LineSegmentsCrossing(frame, {{{0, 0}, {200, 0}}}), 0);     // above it
+    EXPECT_EQ(LineSegmentsCrossing(frame, {{{0, 120}, {99, 120}}}), 0);  // stops short of it
+    EXPECT_EQ(LineSegmentsCrossing(frame, {{{0, 120}, {100, 120}}}), 1); // touches its edge
+    EXPECT_EQ(LineSegmentsCrossing(frame, {{{120, 0}, {120, 300}}}), 1); // upright through it
+    EXPECT_EQ(LineSegmentsCrossing(frame, {{{120, 120}}, {{10, 10}}}), 1);
+    EXPECT_EQ(LineSegmentsCrossing(frame, {{{0, 0}, {120, 120}, {300, 120}, {300, 0}}}), 2);
+}
+
 // The legend stands inside the upper right of the area, a line of text for each entry, the names
 // to the right of their samples.
 TEST(PlotGeometryTest, LegendInTheUpperRight) {
     const TPlotRect area{40, 10, 601, 300};
     const TPlotTextSizes text{14, 11, 0, 0};
-    const TPlotRect frame = LegendFrame(area, 5, text, 80);
+    const TPlotRect frame = LegendFrame(area, 5, text, 80, {}, {});
     EXPECT_GE(frame.left, area.left);
     EXPECT_LE(frame.left + frame.width, area.left + area.width);
     EXPECT_GE(frame.top, area.top);

@@ -1,7 +1,9 @@
 // Saves the README's picture of the step window: the real program on the X server that DISPLAY
 // names, a run for X, the step window opened with F2 (it opens beside the main window) and a row
-// selected by keys, then both windows as the X server shows them, in one PNG.
-// Usage: step-window-shot X ROW OUTPUT.png   (run under xvfb-run on a screen at least 1760 wide)
+// selected by keys, then both windows as the X server shows them, in one PNG; with "alone", the
+// step window by itself (its comparison of the formats and their plot).
+// Usage: step-window-shot X ROW OUTPUT.png [alone]
+//        (run under xvfb-run on a screen at least 1760 wide)
 #include "platform/Application.h"
 #include "unit1/PictureCommands.h"
 #include "unit1/Unit1.h"
@@ -12,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -40,8 +43,9 @@ bool ScreenShows(QWidget *widget) {
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: step-window-shot X ROW OUTPUT.png\n");
+    const bool alone = argc == 5 && std::strcmp(argv[4], "alone") == 0;
+    if (argc != 4 && !alone) {
+        std::fprintf(stderr, "usage: step-window-shot X ROW OUTPUT.png [alone]\n");
         return EXIT_FAILURE;
     }
     const QString x = QString::fromLocal8Bit(argv[1]);
@@ -74,8 +78,9 @@ int main(int argc, char *argv[]) {
     if (!ScreenShows(Form1->Image1) || !ScreenShows(steps))
         return Fail("the screen never showed the row's picture and table");
 
-    const QRect both = Form1->frameGeometry().united(steps->frameGeometry());
-    const QImage shot = ScreenArea(both);
+    const QRect area =
+        alone ? steps->frameGeometry() : Form1->frameGeometry().united(steps->frameGeometry());
+    const QImage shot = ScreenArea(area);
     if (!shot.save(output, "PNG"))
         return Fail("cannot write the picture");
     std::printf("%s: %dx%d\n", qPrintable(output), shot.width(), shot.height());
