@@ -20,8 +20,13 @@ void Announce(QWidget *source, const QString &text) {
     // Shown with a hidden window, it would be read out when the window next appears.
     if (!window->isVisible())
         return;
-    auto *announcement = window->findChild<TAnnouncement *>(QString(), Qt::FindDirectChildrenOnly);
-    if (announcement == nullptr)
-        announcement = new TAnnouncement(window);
+    // In the order they were made.
+    QList<TAnnouncement *> earlier =
+        window->findChildren<TAnnouncement *>(QString(), Qt::FindDirectChildrenOnly);
+    while (earlier.size() >= kKeptAnnouncements)
+        delete earlier.takeFirst();
+    if (!earlier.isEmpty())
+        earlier.back()->hide();
+    auto *announcement = new TAnnouncement(window);
     announcement->Show(text);
 }

@@ -35,6 +35,7 @@ private slots:
     void textThatIsNotANumberKeepsTheDescription();
     void outcomeAfterRun_data();
     void outcomeAfterRun();
+    void announcementsInQuickSuccessionKeepTheirTexts();
 
 private:
     void Run(const QString &x) { window_->Run(x); }
@@ -233,11 +234,46 @@ void AccessibilityTest::outcomeAfterRun() {
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Выполнить"));
     QCOMPARE(form()->Button1->text(), QStringLiteral("Выполнить"));
 
+    // Each outcome a notification of its own, the last alone shown; a few kept, not every one.
     const QList<TAnnouncement *> announcements = form()->findChildren<TAnnouncement *>();
-    QCOMPARE(announcements.size(), 1);
-    QVERIFY(announcements.front()->isVisible());
-    QVERIFY(announcements.front()->geometry().isEmpty());
-    QCOMPARE(announcements.front()->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!announcements.isEmpty());
+    QVERIFY(announcements.size() <= kKeptAnnouncements);
+    for (const TAnnouncement *announcement : announcements) {
+        QCOMPARE(announcement->isVisible(), announcement == announcements.back());
+        QVERIFY(announcement->geometry().isEmpty());
+        QCOMPARE(announcement->focusPolicy(), Qt::NoFocus);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcements.back())->text(QAccessible::Name),
+             outcome);
+}
+
+// Announcements one right after the other, as "playing begun" and "playing ended" come for a short
+// run at the fastest pace: a screen reader that comes to the first event only after the second
+// still reads the first text from the first notification. The last few are kept, the last alone
+// shown.
+void AccessibilityTest::announcementsInQuickSuccessionKeepTheirTexts() {
+    const auto names = [this] {
+        QStringList texts;
+        for (TAnnouncement *announcement : form()->findChildren<TAnnouncement *>())
+            texts.append(
+                QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name));
+        return texts;
+    };
+    const TNotificationRecorder notifications;
+    Announce(form()->Button1, QStringLiteral("Показ по шагам начат"));
+    Announce(form()->Button1, QStringLiteral("Показ по шагам остановлен"));
+    QCOMPARE(names(), QStringList({"Показ по шагам начат", "Показ по шагам остановлен"}));
+
+    QStringList all{"Показ по шагам начат", "Показ по шагам остановлен"};
+    for (int i = 0; i < 2 * kKeptAnnouncements; ++i) {
+        all.append(QString::number(i));
+        Announce(form()->Button1, all.back());
+    }
+    QCOMPARE(notifications.Shown(), all);
+    QCOMPARE(names(), all.mid(all.size() - kKeptAnnouncements));
+    const QList<TAnnouncement *> kept = form()->findChildren<TAnnouncement *>();
+    for (const TAnnouncement *announcement : kept)
+        QCOMPARE(announcement->isVisible(), announcement == kept.back());
 }
 
 GEOMETRIC_ROOT_TEST_MAIN(AccessibilityTest)
