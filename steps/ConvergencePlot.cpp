@@ -353,6 +353,8 @@ void TConvergencePlot::SetSeries(std::vector<TPlotSeries> series, std::size_t pr
 }
 
 void TConvergencePlot::SeriesChanged() {
+    if (selection_ != nullptr)
+        selectedRow_ = selection_->currentIndex().row();
     if (selectedRow_ >= RowCount())
         selectedRow_ = -1;
     layout_.reset();
@@ -372,6 +374,17 @@ void TConvergencePlot::SetSelectedRow(int row) {
     selectedRow_ = selected;
     UpdateDescription();
     update();
+}
+
+void TConvergencePlot::FollowSelection(QItemSelectionModel *selection) {
+    if (selection_ != nullptr)
+        disconnect(selection_, nullptr, this, nullptr);
+    selection_ = selection;
+    if (selection_ == nullptr)
+        return;
+    connect(selection_, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { SetSelectedRow(current.row()); });
+    SetSelectedRow(selection_->currentIndex().row());
 }
 
 QColor TConvergencePlot::CurveColour() {
@@ -483,6 +496,12 @@ int TConvergencePlot::RowAt(QPoint position) const {
 }
 
 void TConvergencePlot::Pick(int row) {
+    if (selection_ != nullptr && selection_->model() != nullptr) {
+        const QModelIndex current = selection_->currentIndex();
+        selection_->setCurrentIndex(selection_->model()->index(row, std::max(current.column(), 0)),
+                                    QItemSelectionModel::ClearAndSelect |
+                                        QItemSelectionModel::Rows);
+    }
     SetSelectedRow(row);
     emit rowPicked(row);
 }

@@ -1,8 +1,8 @@
 // The convergence plot of the step window: log10 |P − Q| against the step, the selected row
 // marked, the last rows magnified when they crowd, other formats' runs beside it in colours of
 // their own with a legend; a click picks the row under it, and so do
-// Left, Right, Home and End when it has the focus. Where things
-// lie is TPlotGeometry's; this paints and hands clicks on.
+// Left, Right, Home and End when it has the focus. It can follow a table's selection of the same
+// rows. Where things lie is TPlotGeometry's; this paints and hands clicks on.
 #pragma once
 
 #include "platform/Extended.h"
@@ -10,6 +10,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QItemSelectionModel>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -49,6 +51,10 @@ public:
     // A row outside the rows selects none (-1); it never emits rowPicked.
     void SetSelectedRow(int row);
     int SelectedRow() const { return selectedRow_; }
+    // Follows the current row of `selection`, a view's over the primary run's rows: that row is
+    // the selected one, and a row picked here becomes the current one there, its whole row
+    // selected, the current column kept. Null follows nothing.
+    void FollowSelection(QItemSelectionModel *selection);
 
     // Where everything lies at the current size and font: the primary run's geometry, and each
     // series' in the order of Series() (the primary's among them).
@@ -100,6 +106,7 @@ private:
     void Pick(int row);
     void UpdateDescription();
 
+    QPointer<QItemSelectionModel> selection_;
     std::vector<Extended> pMinusQ_;
     std::vector<TPlotSeries> series_;
     std::size_t primary_ = 0;

@@ -63,7 +63,8 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
 
     connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { RowSelected(current.row()); });
-    connect(Plot, &TConvergencePlot::rowPicked, this, [this](int row) { SelectRow(row); });
+    // The plot's marked row is the table's current one, and a row picked in the plot becomes it.
+    Plot->FollowSelection(Table->selectionModel());
     connect(PlayButton, &QPushButton::clicked, this, EventHandler(this, &TStepWindow::PlayOrStop));
     // Escape closes the window, as it does a dialog.
     auto *close = new QAction(this);
@@ -345,7 +346,6 @@ void TStepWindow::SelectRow(int row) {
 void TStepWindow::RowSelected(int row) {
     if (row < 0)
         return;
-    Plot->SetSelectedRow(row);
     if (ShowsRecord())
         emit rowSelected(row);
 }

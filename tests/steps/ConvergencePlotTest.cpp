@@ -11,8 +11,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <algorithm>
@@ -77,6 +79,7 @@ private slots:
     void keysPickTheRow_data();
     void keysPickTheRow();
     void descriptionNamesTheSelectedStep();
+    void followsASelectionModel();
 
 private:
     std::unique_ptr<TConvergencePlot> plot_;
@@ -560,4 +563,50 @@ void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
 }
 
 GEOMETRIC_ROOT_TEST_MAIN(ConvergencePlotTest)
+// A table's selection of the same rows drives the plot and is driven by it: its current row is
+// the marked one, a key or a click in the plot makes a row current there (the whole row, in the
+// column it had), and new series keep the current row, or none when it is gone.
+void ConvergencePlotTest::followsASelectionModel() {
+    const std::vector<Extended> x2 = IterationDifferences(2); // 6 rows
+    QStandardItemModel table(static_cast<int>(x2.size()), 3);
+    QItemSelectionModel selection(&table);
+    selection.setCurrentIndex(table.index(1, 2), QItemSelectionModel::ClearAndSelect);
+    plot_->SetDifferences(x2);
+    plot_->FollowSelection(&selection);
+    QCOMPARE(plot_->SelectedRow(), 1);
+
+    selection.setCurrentIndex(table.index(3, 2), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(plot_->SelectedRow(), 3);
+
+    plot_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
+    plot_->setFocus();
+    QTest::keyClick(plot_.get(), Qt::Key_Right);
+    QCOMPARE(selection.currentIndex(), table.index(4, 2));
+    QCOMPARE(plot_->SelectedRow(), 4);
+    const QModelIndexList selected = selection.selectedRows(0);
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), 4);
+    QVERIFY(selection.isRowSelected(4, QModelIndex()));
+
+    const TPlotGeometry &geometry = plot_->Geometry();
+    QTest::mouseClick(plot_.get(), Qt::LeftButton, {},
+                      QPoint(geometry.XOfRow(2), geometry.Area().top + 10));
+    QCOMPARE(selection.currentIndex().row(), 2);
+    QCOMPARE(plot_->SelectedRow(), 2);
+
+    // Three rows keep row 2; two rows have no row 2 until the table's current row comes back.
+    plot_->SetDifferences(std::vector<Extended>(x2.begin(), x2.begin() + 3));
+    QCOMPARE(plot_->SelectedRow(), 2);
+    plot_->SetDifferences(std::vector<Extended>(x2.begin(), x2.begin() + 2));
+    QCOMPARE(plot_->SelectedRow(), -1);
+    selection.setCurrentIndex(table.index(1, 0), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(plot_->SelectedRow(), 1);
+
+    // Followed no more, the plot keeps its own row.
+    plot_->FollowSelection(nullptr);
+    selection.setCurrentIndex(table.index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(plot_->SelectedRow(), 1);
+}
+
 #include "ConvergencePlotTest.moc"

@@ -293,8 +293,11 @@ void StepWindowTest::everyRowByKeysShowsItsFrame() {
 
 void StepWindowTest::plotPicksTheRow() {
     Open(4);
-    emit window_->Plot->rowPicked(2);
+    const TPlotGeometry &geometry = window_->Plot->Geometry();
+    QTest::mouseClick(window_->Plot, Qt::LeftButton, {},
+                      QPoint(geometry.XOfRow(2), geometry.Area().top + 10));
     QCOMPARE(window_->CurrentRow(), 2);
+    QCOMPARE(window_->Table->SelectedRows(), QList<int>({2}));
     QCOMPARE(window_->Plot->SelectedRow(), 2);
     QCOMPARE(run_->image->Picture()->Image(), run_->FrameOfRow(2));
 }
