@@ -69,6 +69,8 @@ private slots:
     void paintedStepNumbersAreTheRowsOwn();
     void labelsItPaints_data();
     void labelsItPaints();
+    void paintedTextsFitAndKeepApart_data();
+    void paintedTextsFitAndKeepApart();
     void zeroStandsOnTheFloor();
     void selectionFollowsTheRows();
     void accessibleDescriptionStatesTheRange_data();
@@ -383,6 +385,56 @@ void ConvergencePlotTest::labelsItPaints() {
     QCOMPARE(labels.steps.size(), qsizetype(plot.StepTicks().size()));
     QCOMPARE(labels.floor, floor);
     QCOMPARE(labels.caption, caption);
+}
+
+void ConvergencePlotTest::paintedTextsFitAndKeepApart_data() {
+    QTest::addColumn<std::vector<Extended>>("differences");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<QSize>("size");
+    const std::vector<Extended> largest = IterationDifferences(kLargestExtended);
+    const std::vector<Extended> x2 = IterationDifferences(2);
+    const std::vector<Extended> x1e30 = IterationDifferences(1e30L);
+    for (const int points : {7, 10, 16}) {
+        for (const QSize size : {QSize(640, 300), QSize(420, 220)}) {
+            const QString at =
+                QStringLiteral(" at %1 pt, %2x%3").arg(points).arg(size.width()).arg(size.height());
+            QTest::addRow("%s", qPrintable("X = 2" + at)) << x2 << points << size;
+            QTest::addRow("%s", qPrintable("X = 1e30" + at)) << x1e30 << points << size;
+            QTest::addRow("%s", qPrintable("largest Extended, magnified" + at))
+                << largest << points << size;
+        }
+    }
+}
+
+// Every text the plot paints, as the painting has it, lies within the widget and clear of every
+// other: the decade labels with their raised exponents, the floor's 0, the step numbers, both axis
+// titles, and the magnifier's caption and labels, at small and large fonts.
+void ConvergencePlotTest::paintedTextsFitAndKeepApart() {
+    QFETCH(std::vector<Extended>, differences);
+    QFETCH(int, pointSize);
+    QFETCH(QSize, size);
+    QFont font = plot_->font();
+    font.setPointSize(pointSize);
+    plot_->setFont(font);
+    plot_->resize(size.expandedTo(plot_->minimumSizeHint()));
+    plot_->SetDifferences(differences);
+    const QList<TPaintedText> texts = PaintedTexts(*plot_);
+    QVERIFY(texts.size() > 6);
+    const QRectF widget(QPointF(0, 0), QSizeF(plot_->size()));
+    const auto where = [](const TPaintedText &painted) {
+        return QStringLiteral("\"%1\" (%2, %3, %4x%5)")
+            .arg(painted.text)
+            .arg(painted.box.x())
+            .arg(painted.box.y())
+            .arg(painted.box.width())
+            .arg(painted.box.height());
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QVERIFY2(widget.contains(texts[i].box), qPrintable(where(texts[i])));
+        for (qsizetype j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts[i].box.intersects(texts[j].box),
+                     qPrintable(where(texts[i]) + QStringLiteral(" over ") + where(texts[j])));
+    }
 }
 
 void ConvergencePlotTest::zeroStandsOnTheFloor() {

@@ -1,5 +1,6 @@
 #include "PaintedTexts.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QTransform>
@@ -22,7 +23,11 @@ public:
     }
 
     void drawTextItem(const QPointF &position, const QTextItem &item) override {
-        texts.append({item.text(), transform_.map(position), item.width()});
+        const QFontMetricsF metrics(item.font());
+        const QRectF box(position.x(), position.y() - metrics.ascent(), item.width(),
+                         metrics.ascent() + metrics.descent());
+        texts.append(
+            {item.text(), transform_.map(position), item.width(), transform_.mapRect(box)});
     }
 
     void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QWidget;
@@ -12,6 +13,9 @@ struct TPaintedText {
     QString text;
     QPointF baselineStart; // the left end of its baseline, in the widget's pixels
     double width = 0;      // how far it runs along the baseline, in pixels
+    // The box its font's ascent and descent give it along that length, turned as it was painted
+    // (the y axis's title stands upright), in the widget's pixels.
+    QRectF box;
 };
 
 // What `widget` paints at its present size, in the order painted.
