@@ -5,6 +5,7 @@
 // format, how the runs ended and the largest count of replacements against the bound, and fails
 // when a run reaches the bound or comes back to an earlier pair of sides.
 //   format-survey [X per format, default 1000000] [seed] [format ...]
+#include "CountArgument.h"
 #include "iteration/FormatRunOf.h"
 #include "platform/FloatingPointUnit.h"
 #include "steps/FormatTexts.h"
@@ -190,12 +191,6 @@ void Print(const Survey &survey) {
                 survey.largestBound, survey.largestCountX.c_str());
     std::printf("  largest count against its bound: %.1f %%\n", 100 * survey.largestShareOfBound);
     std::printf("  %llu failures\n", static_cast<unsigned long long>(survey.failures));
-}
-
-bool ReadCount(const char *text, std::uint64_t &value) {
-    char *end = nullptr;
-    value = std::strtoull(text, &end, 10);
-    return *text >= '0' && *text <= '9' && *end == '\0';
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the counts, how each iteration ended and how far each root lies from the correctly rounded
 // one, and fails when a property of the iteration does not hold.
 //   root-survey [X per kind of draw, default 400000] [seed]
+#include "CountArgument.h"
 #include "iteration/GeometricRoot.h"
 #include "platform/Decades.h"
 #include "platform/FloatingPointUnit.h"
@@ -211,12 +212,6 @@ void Print(const Survey &survey, double seconds) {
         std::printf("\n");
     }
     std::printf("\n%llu failures\n", static_cast<unsigned long long>(survey.failures));
-}
-
-bool ReadCount(const char *text, std::uint64_t &value) {
-    char *end = nullptr;
-    value = std::strtoull(text, &end, 10);
-    return *text >= '0' && *text <= '9' && *end == '\0';
 }
 
 } // namespace
