@@ -448,11 +448,8 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
         for (const TPlotSeries &series : series_)
             widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(series.name));
         std::vector<std::vector<TPlotPoint>> lines;
-        for (const TPlotGeometry &line : layout.series) {
-            lines.emplace_back();
-            for (int row = 0; row < line.RowCount(); ++row)
-                lines.back().push_back({static_cast<double>(line.XOfRow(row)), line.YOfRow(row)});
-        }
+        for (const TPlotGeometry &line : layout.series)
+            lines.push_back(PointsOfRows(line));
         const TPlotRect legend = ::LegendFrame(
             area, static_cast<int>(series_.size()),
             TPlotTextSizes{metrics.height(), metrics.ascent(), 0, 0}, widest, lines,

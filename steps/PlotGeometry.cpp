@@ -262,6 +262,14 @@ bool Overlap(TPlotRect a, TPlotRect b) {
 
 } // namespace
 
+std::vector<TPlotPoint> PointsOfRows(const TPlotGeometry &plot) {
+    std::vector<TPlotPoint> points;
+    points.reserve(static_cast<std::size_t>(plot.RowCount()));
+    for (int row = 0; row < plot.RowCount(); ++row)
+        points.push_back({static_cast<double>(plot.XOfRow(row)), plot.YOfRow(row)});
+    return points;
+}
+
 int LineSegmentsCrossing(TPlotRect frame, const std::vector<std::vector<TPlotPoint>> &lines) {
     int crossing = 0;
     for (const std::vector<TPlotPoint> &line : lines) {

@@ -188,6 +188,9 @@ struct TPlotPoint {
     double y = 0;
 };
 
+// The points of a plot's rows, row 0 first.
+std::vector<TPlotPoint> PointsOfRows(const TPlotGeometry &plot);
+
 // The legend of a plot of several series: a sample of each series' line and its name, a line of
 // text each, the widest name `widestName` pixels wide. It stands in the upper right of `area`,
 // which lines that fall fast leave free, unless its lower left crosses fewer of the `lines` (each

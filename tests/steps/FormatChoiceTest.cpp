@@ -219,11 +219,8 @@ void FormatChoiceTest::choosingAFormatSwitchesTableAndPlot() {
     QVERIFY(window_->Plot->rect().contains(legend));
     // It hides no part of any line as painted (1e30's run along the top for most steps).
     std::vector<std::vector<TPlotPoint>> lines;
-    for (const TPlotGeometry &line : window_->Plot->SeriesGeometries()) {
-        lines.emplace_back();
-        for (int row = 0; row < line.RowCount(); ++row)
-            lines.back().push_back({static_cast<double>(line.XOfRow(row)), line.YOfRow(row)});
-    }
+    for (const TPlotGeometry &line : window_->Plot->SeriesGeometries())
+        lines.push_back(PointsOfRows(line));
     QCOMPARE(
         LineSegmentsCrossing({legend.left(), legend.top(), legend.width(), legend.height()}, lines),
         0);
