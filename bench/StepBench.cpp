@@ -1,7 +1,8 @@
 // The step window's costs for the largest Extended (8199 rows) and for small X whose rectangles
 // fill the picture: what recording adds to the run's picture, moving the selection by one row
-// (the picture's repaint included) at rows across the run, and opening the window; and the
-// whole of a click's run for the largest Extended.
+// (the picture's repaint included) at rows across the run, and opening the window (until it is
+// painted, and until the other formats are shown in it); and the whole of a click's run for the
+// largest Extended.
 #include "BenchmarkApplication.h"
 #include "iteration/GeometricRoot.h"
 #include "picture/IterationPicture.h"
@@ -11,6 +12,7 @@
 #include "unit1/PictureSteps.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -96,21 +98,41 @@ void MoveOneRow(benchmark::State &state) {
     window.close();
 }
 
-// A new step window over the run of the largest Extended, opened and painted once.
-void OpenWindow(benchmark::State &state) {
+// A new step window over the run of the largest Extended, opened until `done(steps, painted)`:
+// until it is first painted, showing the record's run (what the user waits for), and until the
+// other formats' runs, made after that paint, are shown as well.
+template <typename Done> void OpenWindowUntil(benchmark::State &state, Done done) {
     DrawIterations(shownImage->image, kLargest, &record);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        auto window =
+        auto steps =
             std::make_unique<TPictureSteps>(shownImage->image, &record, &shownImage->window);
-        window->Open();
-        QCoreApplication::processEvents();
+        bool painted = false;
+        QObject::connect(steps->Window(), &TStepWindow::painted, [&painted] { painted = true; });
+        steps->Open();
+        const QDeadlineTimer deadline(10'000);
+        while (!done(*steps, painted) && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        if (!done(*steps, painted)) {
+            state.SkipWithError("the step window was never painted");
+            break;
+        }
         state.PauseTiming();
-        window.reset();
+        steps.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
     state.counters["rows"] = record.RowCount();
+}
+
+void OpenWindow(benchmark::State &state) {
+    OpenWindowUntil(state, [](const TPictureSteps &, bool painted) { return painted; });
+}
+
+void OpenWindowWithFormats(benchmark::State &state) {
+    OpenWindowUntil(state, [](const TPictureSteps &steps, bool painted) {
+        return painted && steps.FormatRuns() != nullptr;
+    });
 }
 
 } // namespace
@@ -124,6 +146,7 @@ BENCHMARK(MoveOneRow)
     ->ArgsProduct({{1, 2, 3}, {0, 50, 100}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWindowWithFormats)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     TBenchmarkApplication application(argc, argv);

@@ -120,7 +120,7 @@ void TStepTableModel::RunChanged() {
     root_.reset();
     if (record_->Recorded() && !(record_->X() < 0))
         root_ = Sqrt(record_->X());
-    FindWidestTexts();
+    widestFound_ = false;
     endResetModel();
 }
 
@@ -131,7 +131,7 @@ void TStepTableModel::ShowFormatRun(const TFormatRun *run) {
     }
     beginResetModel();
     run_ = run;
-    FindWidestFormatTexts();
+    widestFound_ = false;
     endResetModel();
 }
 
@@ -139,7 +139,7 @@ void TStepTableModel::ShowFormatRun(const TFormatRun *run) {
 // the longest text its values can have: every digit that reads back to one of the format's values
 // (⌈p · log10 2⌉ + 1), a sign, a point and an exponent as long as that of X, of 1 / X or of the
 // smallest difference the precision can tell from the root.
-void TStepTableModel::FindWidestFormatTexts() {
+void TStepTableModel::FindWidestFormatTexts() const {
     const long digits = (static_cast<long>(run_->Precision()) * 30103 + 99999) / 100000 + 1;
     long decades = 4;
     if (run_->RowCount() > 0) {
@@ -166,7 +166,7 @@ void TStepTableModel::FindWidestFormatTexts() {
 // them (writing all four such columns of the longest run would take longer than opening the
 // window); the others are written whole. Texts of one length differ in width by less than the
 // column's padding, so the longest stands for them all.
-void TStepTableModel::FindWidestTexts() {
+void TStepTableModel::FindWidestTexts() const {
     std::vector<Extended> values;
     for (int column = 0; column < ColumnCount; ++column) {
         const TColumn &kind = kColumns[column];
@@ -220,6 +220,13 @@ QString TStepTableModel::Text(int row, int column) const {
 QString TStepTableModel::WidestText(int column) const {
     if (column < 0 || column >= ColumnCount)
         return {};
+    if (!widestFound_) {
+        if (run_ != nullptr)
+            FindWidestFormatTexts();
+        else
+            FindWidestTexts();
+        widestFound_ = true;
+    }
     return widest_[static_cast<std::size_t>(column)];
 }
 

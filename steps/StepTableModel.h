@@ -49,8 +49,9 @@ public:
     // A cell's text as the table shows it, with the current decimal separator.
     QString Text(int row, int column) const;
 
-    // The longest text the column shows for this run (found when the run changed), to size the
-    // column so that no cell is cut; the column's usual text when there are no rows.
+    // The longest text the column shows for this run (found when first asked for after the run
+    // changed), to size the column so that no cell is cut; the column's usual text when there are
+    // no rows.
     QString WidestText(int column) const;
 
     // The header line and then the given rows, cells separated by tabs, each line ended by a
@@ -70,11 +71,13 @@ private:
     struct TColumn;
     static const TColumn kColumns[ColumnCount];
 
-    void FindWidestTexts();
-    void FindWidestFormatTexts();
+    void FindWidestTexts() const;
+    void FindWidestFormatTexts() const;
 
     const TRunRecord *record_;
     const TFormatRun *run_ = nullptr;
     std::optional<Extended> root_; // the library's √X; none for a negative X
-    std::array<QString, ColumnCount> widest_;
+    // Writing every value of a long run takes milliseconds, so it waits until a column is sized.
+    mutable std::array<QString, ColumnCount> widest_;
+    mutable bool widestFound_ = false;
 };

@@ -80,7 +80,8 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, EventHandler(this, &TStepWindow::PlayNextRow));
-    Refresh();
+    // The table and the plot are filled when the window first opens.
+    stale_ = true;
 }
 
 void TStepWindow::SizeColumns() {
@@ -119,16 +120,23 @@ void TStepWindow::RunChanged(const TFormatRuns *runs) {
 }
 
 void TStepWindow::FormatRunsChanged(const TFormatRuns *runs) {
-    runs_ = runs;
     if (!isVisible()) {
+        runs_ = runs;
         stale_ = true;
         return;
     }
     const int row = CurrentRow();
+    const bool showedRecord = ShowsRecord();
+    runs_ = runs;
     FindLevels();
     comparison_.ShowRuns(runs_);
     SizeComparison();
-    ShowFormat();
+    FormatBox->setEnabled(runs_ != nullptr);
+    BitsBox->setEnabled(runs_ != nullptr);
+    // The record's rows stay as they are when the table showed them before and shows them now.
+    if (!showedRecord || !ShowsRecord())
+        ShowTable();
+    ShowAroundTable();
     SelectRow(std::clamp(row, 0, std::max(LastShownRow(), 0)));
 }
 
@@ -199,12 +207,22 @@ QString TStepWindow::FormatSummaryText() const {
 
 // The table, the plot, the title and the summary of the chosen format's run.
 void TStepWindow::ShowFormat() {
+    ShowTable();
+    ShowAroundTable();
+}
+
+void TStepWindow::ShowTable() {
     const TFormatRun *run = ShownRun();
     if (run != nullptr)
         model_.ShowFormatRun(run);
     else
         model_.RunChanged();
     SizeColumns();
+}
+
+// Everything of the chosen format's run but the table.
+void TStepWindow::ShowAroundTable() {
+    const TFormatRun *run = ShownRun();
     ShowPlot();
     QString title = QStringLiteral("Шаги итерации");
     if (record_->Recorded())
@@ -255,11 +273,12 @@ void TStepWindow::ShowPlot() {
         format_ == TFormat::X87 ? std::move(differences) : std::vector<Extended>());
 }
 
-// Tall enough for every format's row, no more; on a small screen down to its header, the rows
-// scrolling under it.
+// Tall enough for every format's row, no more, whether the rows are there yet or not, so that
+// the table and the plot keep their place when they come; on a small screen down to its header,
+// the rows scrolling under it.
 void TStepWindow::SizeComparison() {
     Comparison->resizeColumnsToContents();
-    const int rows = std::max(comparison_.rowCount(), 1);
+    const int rows = static_cast<int>(std::size(kFormats));
     const int header =
         Comparison->horizontalHeader()->sizeHint().height() + 2 * Comparison->frameWidth();
     const int row = Comparison->verticalHeader()->defaultSectionSize();
@@ -426,6 +445,11 @@ bool TStepWindow::eventFilter(QObject *watched, QEvent *event) {
     if (Playing() && input && watched->isWidgetType() && !PartOfThePlayer(watched))
         Stop();
     return TForm::eventFilter(watched, event);
+}
+
+void TStepWindow::paintEvent(QPaintEvent *event) {
+    TForm::paintEvent(event);
+    emit painted();
 }
 
 void TStepWindow::closeEvent(QCloseEvent *event) {

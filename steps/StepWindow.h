@@ -95,9 +95,12 @@ signals:
     void closed();
     // The user chose the reference's precision, in bits.
     void referenceBitsChosen(int bits);
+    // The window has just been painted: what it shows is on the screen.
+    void painted();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -105,6 +108,8 @@ protected:
 private:
     void Refresh();
     void ShowFormat();
+    void ShowTable();
+    void ShowAroundTable();
     void ShowPlot();
     void FindLevels();
     const TFormatRun *ShownRun() const;

@@ -17,6 +17,9 @@ TPictureSteps::TPictureSteps(TImage *image, const TRunRecord *record, QWidget *f
         window_->FormatRunsChanged(runs.get());
         runs_ = std::move(runs);
     });
+    // Queued, so that the formats run once what is painted has reached the screen.
+    connect(window_.get(), &TStepWindow::painted, this, &TPictureSteps::RunAwaitedFormats,
+            Qt::QueuedConnection);
     // The main window takes the keys again, with the focus it had.
     connect(window_.get(), &TStepWindow::closed, this, [this, form] {
         ShowRow(record_->LastRow());
@@ -39,18 +42,34 @@ std::unique_ptr<TFormatRuns> TPictureSteps::RunFormats() const {
     return std::make_unique<TFormatRuns>(std::move(*X), referenceBits_);
 }
 
+// The window opens on the record's run as fast as it did before there were other formats; with
+// the x87 chosen, their runs, which take several times as long for the longest X, follow once it
+// is painted. Another format chosen is shown at once.
 void TPictureSteps::Open() {
     if (runsStale_) {
         runsStale_ = false;
-        std::unique_ptr<TFormatRuns> runs = RunFormats();
+        std::unique_ptr<TFormatRuns> runs;
+        formatsAwaited_ = window_->Format() == TFormat::X87;
+        if (!formatsAwaited_)
+            runs = RunFormats();
         window_->RunChanged(runs.get());
         runs_ = std::move(runs);
     }
     window_->Open();
 }
 
+void TPictureSteps::RunAwaitedFormats() {
+    if (!formatsAwaited_)
+        return;
+    formatsAwaited_ = false;
+    std::unique_ptr<TFormatRuns> runs = RunFormats();
+    window_->FormatRunsChanged(runs.get());
+    runs_ = std::move(runs);
+}
+
 void TPictureSteps::RunDrawn() {
     pictureStale_ = true;
+    formatsAwaited_ = false;
     if (!window_->isVisible()) {
         runsStale_ = true;
         window_->RunChanged(nullptr);

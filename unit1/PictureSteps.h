@@ -30,11 +30,14 @@ public:
     void RunDrawn();
 
     TStepWindow *Window() const { return window_.get(); }
-    // The runs the step window shows; none before it first opens on a run.
+    // The runs the step window shows; none before it first opens on a run, and none until it has
+    // been painted when it opens on the x87's.
     const TFormatRuns *FormatRuns() const { return runs_.get(); }
 
 private:
     void ShowRow(int row);
+    // The formats' runs the window opened without, once it has been painted.
+    void RunAwaitedFormats();
     // The record's X in every format, or none before the first run.
     std::unique_ptr<TFormatRuns> RunFormats() const;
 
@@ -47,6 +50,7 @@ private:
     // Made when the window shows a run, not for every run of the main window.
     std::unique_ptr<TFormatRuns> runs_;
     bool runsStale_ = true;
+    bool formatsAwaited_ = false;
     // Goes before the picture it drives.
     std::unique_ptr<TStepWindow> window_;
 };

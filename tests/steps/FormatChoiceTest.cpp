@@ -98,6 +98,8 @@ private slots:
     void namesForAScreenReader();
     void thePictureStaysWithTheX87Run();
     void aNewRunKeepsTheChosenFormat();
+    void theOtherFormatsFollowTheFirstPaintInPlace();
+    void aReopenedWindowShowsTheChosenFormatAtOnce();
     void copiesTheChosenFormatsRowsAsTheCommandLineWritesThem();
 
 private:
@@ -128,6 +130,8 @@ void FormatChoiceTest::OpenAfter(const QString &x) {
     window_ = main_->Form()->PictureCommands->StepWindow();
     QVERIFY(window_ != nullptr);
     QVERIFY(BecomesTheActiveWindow(window_));
+    // The other formats' runs follow the window's first paint.
+    QVERIFY(QTest::qWaitFor([this] { return window_->FormatBox->isEnabled(); }));
 }
 
 // As the user chooses: the box's item picked from its list.
@@ -469,6 +473,59 @@ void FormatChoiceTest::aNewRunKeepsTheChosenFormat() {
     QCOMPARE(window_->FormatSummary->text(),
              QStringLiteral("binary32: 54 шага, стороны замерли, корень 1.00000005e+15"));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Шаги итерации — X = 1E30, binary32"));
+}
+
+// The window opens on the x87's run, the main window's own, and the other formats' runs come after
+// its first paint without a key pressed; nothing moves when they do.
+void FormatChoiceTest::theOtherFormatsFollowTheFirstPaintInPlace() {
+    main_->Run(QStringLiteral("2"));
+    main_->Form()->PictureCommands->OpenSteps();
+    window_ = main_->Form()->PictureCommands->StepWindow();
+    QVERIFY(window_ != nullptr);
+    int rowsAtFirstPaint = -1;
+    QList<QRect> placesAtFirstPaint;
+    // Where the controls are, and the room the comparison takes where the screen has it (this
+    // screen may hold the window too small to show it).
+    const auto places = [this] {
+        return QList<QRect>{window_->Table->geometry(),
+                            window_->Plot->geometry(),
+                            window_->Comparison->geometry(),
+                            window_->FormatBox->geometry(),
+                            window_->geometry(),
+                            {QPoint(), window_->Comparison->minimumSize()},
+                            {QPoint(), window_->Comparison->maximumSize()}};
+    };
+    const QMetaObject::Connection firstPaint = connect(window_, &TStepWindow::painted, this, [&] {
+        if (rowsAtFirstPaint < 0) {
+            rowsAtFirstPaint = window_->Model()->rowCount();
+            placesAtFirstPaint = places();
+        }
+    });
+    QVERIFY(QTest::qWaitFor([&] { return rowsAtFirstPaint >= 0; }));
+    disconnect(firstPaint);
+    QCOMPARE(rowsAtFirstPaint, 6);
+    QVERIFY(QTest::qWaitFor([this] { return window_->FormatBox->isEnabled(); }));
+    QCOMPARE(window_->ComparisonRows()->rowCount(), static_cast<int>(std::size(kFormats)));
+    QCOMPARE(window_->Plot->Series().size(), std::size(kFormats));
+    QCOMPARE(window_->Format(), TFormat::X87);
+    QCOMPARE(window_->CurrentRow(), 5);
+    QCOMPARE(places(), placesAtFirstPaint);
+}
+
+// With another format chosen, a closed window that opens again after a new run shows that format's
+// run from its first paint.
+void FormatChoiceTest::aReopenedWindowShowsTheChosenFormatAtOnce() {
+    OpenAfter(QStringLiteral("2"));
+    Choose(TFormat::Binary32);
+    window_->close();
+    QVERIFY(QTest::qWaitFor([this] { return !window_->isVisible(); }));
+    main_->Run(QStringLiteral("1e30"));
+    main_->Form()->PictureCommands->OpenSteps();
+    QCOMPARE(window_->Format(), TFormat::Binary32);
+    QCOMPARE(window_->Model()->rowCount(), 55);
+    QCOMPARE(window_->FormatSummary->text(),
+             QStringLiteral("binary32: 54 шага, стороны замерли, корень 1.00000005e+15"));
+    QVERIFY(window_->FormatBox->isEnabled());
 }
 
 // The table copies through its model's header and cells, whatever it shows: binary32's whole run

@@ -72,6 +72,9 @@ int main(int argc, char *argv[]) {
     steps->resize(steps->width(), Form1->height());
     if (!QTest::qWaitForWindowExposed(steps))
         return Fail("the step window did not appear");
+    // The other formats' runs follow its first paint.
+    if (!QTest::qWaitFor([steps] { return steps->FormatBox->isEnabled(); }))
+        return Fail("the other formats' runs never came");
     QTest::keyClick(steps->Table, Qt::Key_Home);
     for (int down = 0; down < row; ++down)
         QTest::keyClick(steps->Table, Qt::Key_Down);
