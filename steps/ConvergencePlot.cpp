@@ -53,6 +53,16 @@ QString ShortNumber(Extended value) {
     return PlotNumberText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
+// A line's height and ascent and a capital's height in `font`.
+TPlotTextSizes LineSizes(const QFont &font) {
+    const QFontMetrics metrics(font);
+    TPlotTextSizes sizes;
+    sizes.lineHeight = metrics.height();
+    sizes.ascent = metrics.ascent();
+    sizes.capHeight = static_cast<int>(std::lround(metrics.capHeight()));
+    return sizes;
+}
+
 // How large the texts of a plot over the decades of `range`, whose last row is `lastRow`, are in
 // `font`.
 TPlotTextSizes TextSizes(const TDecadeRange &range, int lastRow, const QFont &font) {
@@ -60,9 +70,10 @@ TPlotTextSizes TextSizes(const TDecadeRange &range, int lastRow, const QFont &fo
     const QFontMetrics small(SuperscriptFont(font));
     const int exponent = std::max(small.horizontalAdvance(ExponentText(range.bottom)),
                                   small.horizontalAdvance(ExponentText(range.top)));
-    return {metrics.height(), metrics.ascent(),
-            metrics.horizontalAdvance(QStringLiteral("10")) + 1 + exponent,
-            metrics.horizontalAdvance(QString::number(lastRow))};
+    TPlotTextSizes sizes = LineSizes(font);
+    sizes.decadeLabelWidth = metrics.horizontalAdvance(QStringLiteral("10")) + 1 + exponent;
+    sizes.lastStepWidth = metrics.horizontalAdvance(QString::number(lastRow));
+    return sizes;
 }
 
 // The plot of `levels` in `area`, one of the series that `span` takes in, its labels in `font`
@@ -116,25 +127,23 @@ void PaintGrid(QPainter &painter, const TPlotGeometry &plot, const TColours &col
 void PaintDecadeLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
                        const QFont &font, const TColours &colours) {
     const TPlotRect area = plot.Area();
-    const QFontMetrics metrics(font);
+    const TPlotTextSizes sizes = LineSizes(font);
     const QFont small = SuperscriptFont(font);
     const QFontMetrics smallMetrics(small);
-    const int capHeight = static_cast<int>(std::lround(metrics.capHeight()));
-    const int tenWidth = metrics.horizontalAdvance(QStringLiteral("10"));
+    const int tenWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("10"));
     for (qsizetype i = 0; i < labels.exponents.size(); ++i) {
-        const int y =
-            static_cast<int>(std::lround(plot.DecadeTicks()[static_cast<std::size_t>(i)].y));
+        const double tickY = plot.DecadeTicks()[static_cast<std::size_t>(i)].y;
+        const int y = static_cast<int>(std::lround(tickY));
         painter.setPen(colours.axis);
         painter.drawLine(area.left - kTickLength, y, area.left - 1, y);
         const QString &exponent = labels.exponents[i];
-        const int baseline = y + capHeight / 2;
-        const int tenLeft =
-            DecadeLabelRight(area) - smallMetrics.horizontalAdvance(exponent) - 1 - tenWidth;
+        const TDecadeLabelPlace place = DecadeLabelPlace(
+            area, tickY, tenWidth, smallMetrics.horizontalAdvance(exponent), sizes);
         painter.setPen(colours.text);
         painter.setFont(font);
-        painter.drawText(tenLeft, baseline, QStringLiteral("10"));
+        painter.drawText(place.ten.left, place.ten.baseline, QStringLiteral("10"));
         painter.setFont(small);
-        painter.drawText(tenLeft + tenWidth + 1, baseline - capHeight * 3 / 5, exponent);
+        painter.drawText(place.exponent.left, place.exponent.baseline, exponent);
     }
     painter.setFont(font);
 }
@@ -146,13 +155,11 @@ void PaintFloor(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels 
     if (labels.floor.isEmpty())
         return;
     const TPlotRect area = plot.Area();
-    const QFontMetrics metrics(font);
-    const int capHeight = static_cast<int>(std::lround(metrics.capHeight()));
-    const int floorY = static_cast<int>(std::lround(plot.FloorY()));
+    const TTextPlace place =
+        FloorLabelPlace(plot, QFontMetrics(font).horizontalAdvance(labels.floor), LineSizes(font));
     painter.setPen(colours.text);
-    painter.drawText(DecadeLabelRight(area) - metrics.horizontalAdvance(labels.floor),
-                     floorY + capHeight / 2, labels.floor);
-    const double middle = (plot.YOfLevel(plot.BottomDecade()) + floorY) / 2;
+    painter.drawText(place.left, place.baseline, labels.floor);
+    const double middle = FloorBreakY(plot);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(QRectF(area.left - 4, middle - 3, 9, 6), colours.base);
     painter.setPen(QPen(colours.axis, 1.2));
@@ -166,14 +173,16 @@ void PaintStepLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLa
                      const QFont &font, const TColours &colours) {
     const TPlotRect area = plot.Area();
     const QFontMetrics metrics(font);
-    const int baseline = StepLabelBaseline(area, TPlotTextSizes{0, metrics.ascent(), 0, 0});
+    const TPlotTextSizes sizes = LineSizes(font);
     for (qsizetype i = 0; i < labels.steps.size(); ++i) {
         const TStepTick &tick = plot.StepTicks()[static_cast<std::size_t>(i)];
         painter.setPen(colours.axis);
         painter.drawLine(tick.x, Bottom(area) + 1, tick.x, Bottom(area) + kTickLength);
         const QString &label = labels.steps[i];
+        const TTextPlace place =
+            StepLabelPlace(area, tick.x, metrics.horizontalAdvance(label), sizes);
         painter.setPen(colours.text);
-        painter.drawText(tick.x - metrics.horizontalAdvance(label) / 2, baseline, label);
+        painter.drawText(place.left, place.baseline, label);
     }
 }
 
@@ -260,13 +269,15 @@ void PaintAxisTitles(QPainter &painter, TPlotRect area, const QFont &font, const
     painter.setFont(font);
     painter.setPen(text);
     const QString stepTitle = QStringLiteral("Шаг");
-    const TPlotTextSizes sizes{metrics.height(), metrics.ascent(), 0, 0};
-    painter.drawText(area.left + (area.width - metrics.horizontalAdvance(stepTitle)) / 2,
-                     StepTitleBaseline(area, sizes), stepTitle);
+    const TPlotTextSizes sizes = LineSizes(font);
+    const TTextPlace step = StepTitlePlace(area, metrics.horizontalAdvance(stepTitle), sizes);
+    painter.drawText(step.left, step.baseline, stepTitle);
+    const TUprightTextPlace decades =
+        DecadeTitlePlace(area, metrics.horizontalAdvance(kAxisTitle), sizes);
     painter.save();
-    painter.translate(kPlotPadding + metrics.ascent(), area.top + area.height / 2.0);
+    painter.translate(decades.pivotX, decades.pivotY);
     painter.rotate(-90);
-    painter.drawText(-metrics.horizontalAdvance(kAxisTitle) / 2, 0, kAxisTitle);
+    painter.drawText(decades.left, 0, kAxisTitle);
     painter.restore();
 }
 
@@ -278,13 +289,12 @@ void PaintMagnifier(QPainter &painter, QRect frame, const TPlotGeometry &magnifi
     painter.fillRect(frame, colours.base);
     painter.setPen(colours.grid);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    const QFontMetrics metrics(font);
     painter.setFont(font);
     painter.setPen(colours.text);
     const TPlotLabels labels = PlotLabels(magnified, firstRow, true);
     const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
-    painter.drawText(frame.left() + kMagnifierInset,
-                     MagnifierCaptionBaseline(area, {0, metrics.ascent(), 0, 0}), labels.caption);
+    const TTextPlace caption = MagnifierCaptionPlace(area, LineSizes(font));
+    painter.drawText(caption.left, caption.baseline, labels.caption);
     PaintPlot(painter, magnified, labels, firstRow, selectedRow, font, colours, colour);
 }
 
@@ -292,8 +302,7 @@ void PaintMagnifier(QPainter &painter, QRect frame, const TPlotGeometry &magnifi
 void PaintLegend(QPainter &painter, QRect frame, const std::vector<TPlotSeries> &series,
                  std::size_t primary, const QFont &font, const TColours &colours) {
     const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
-    const QFontMetrics metrics(font);
-    const TPlotTextSizes sizes{metrics.height(), metrics.ascent(), 0, 0};
+    const TPlotTextSizes sizes = LineSizes(font);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(frame, colours.base);
     painter.setPen(colours.grid);
@@ -451,8 +460,7 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
         for (const TPlotGeometry &line : layout.series)
             lines.push_back(PointsOfRows(line));
         const TPlotRect legend = ::LegendFrame(
-            area, static_cast<int>(series_.size()),
-            TPlotTextSizes{metrics.height(), metrics.ascent(), 0, 0}, widest, lines,
+            area, static_cast<int>(series_.size()), LineSizes(font()), widest, lines,
             ::MagnifiedFirstRow(layout.plot) < 0 ? TPlotRect{}
                                                  : ::MagnifierFrame(layout.plot.Area()));
         layout.legend = QRect(legend.left, legend.top, legend.width, legend.height);

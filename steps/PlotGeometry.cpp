@@ -227,6 +227,40 @@ int MagnifierCaptionBaseline(TPlotRect frame, const TPlotTextSizes &text) {
     return frame.top + kMagnifierCaptionTop + text.ascent;
 }
 
+TDecadeLabelPlace DecadeLabelPlace(TPlotRect area, double tickY, int tenWidth, int exponentWidth,
+                                   const TPlotTextSizes &text) {
+    const int baseline = static_cast<int>(std::lround(tickY)) + text.capHeight / 2;
+    const int tenLeft = DecadeLabelRight(area) - exponentWidth - 1 - tenWidth;
+    return {{tenLeft, baseline}, {tenLeft + tenWidth + 1, baseline - text.capHeight * 3 / 5}};
+}
+
+TTextPlace FloorLabelPlace(const TPlotGeometry &plot, int width, const TPlotTextSizes &text) {
+    return {DecadeLabelRight(plot.Area()) - width,
+            static_cast<int>(std::lround(plot.FloorY())) + text.capHeight / 2};
+}
+
+double FloorBreakY(const TPlotGeometry &plot) {
+    return (plot.YOfLevel(plot.BottomDecade()) + static_cast<double>(std::lround(plot.FloorY()))) /
+           2;
+}
+
+TTextPlace StepLabelPlace(TPlotRect area, int tickX, int width, const TPlotTextSizes &text) {
+    return {tickX - width / 2, StepLabelBaseline(area, text)};
+}
+
+TTextPlace StepTitlePlace(TPlotRect area, int width, const TPlotTextSizes &text) {
+    return {area.left + (area.width - width) / 2, StepTitleBaseline(area, text)};
+}
+
+TUprightTextPlace DecadeTitlePlace(TPlotRect area, int width, const TPlotTextSizes &text) {
+    return {static_cast<double>(kPlotPadding + text.ascent), area.top + area.height / 2.0,
+            -width / 2};
+}
+
+TTextPlace MagnifierCaptionPlace(TPlotRect frame, const TPlotTextSizes &text) {
+    return {frame.left + kMagnifierInset, MagnifierCaptionBaseline(frame, text)};
+}
+
 namespace {
 
 bool Contains(TPlotRect frame, TPlotPoint point) {

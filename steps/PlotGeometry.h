@@ -158,12 +158,13 @@ inline constexpr int kMagnifierInset = 6; // the magnified plot and its caption 
 inline constexpr int kMagnifierCaptionTop = 4; // the caption from the frame's top
 
 // How large the plot's texts are in its font: a line's height and ascent, the widest decade label
-// ("10" and its exponent) and the last step's number.
+// ("10" and its exponent) and the last step's number, and a capital letter's height.
 struct TPlotTextSizes {
     int lineHeight = 0;
     int ascent = 0;
     int decadeLabelWidth = 0;
     int lastStepWidth = 0;
+    int capHeight = 0;
 };
 
 // The area of the whole plot in a widget of `width` by `height`: the y axis's title and decade
@@ -181,6 +182,40 @@ int StepLabelBaseline(TPlotRect area, const TPlotTextSizes &text);
 int StepTitleBaseline(TPlotRect area, const TPlotTextSizes &text);
 // The baseline of the magnified plot's caption at the top of its frame.
 int MagnifierCaptionBaseline(TPlotRect frame, const TPlotTextSizes &text);
+
+// Where a text `width` pixels wide is painted: its left end and its baseline.
+struct TTextPlace {
+    int left = 0;
+    int baseline = 0;
+};
+
+// A decade's label at its tick `tickY`: "10", `tenWidth` wide, and the exponent, `exponentWidth`
+// wide in a smaller font, raised by three fifths of a capital; the whole label right-aligned on
+// DecadeLabelRight, its capitals centred on the tick.
+struct TDecadeLabelPlace {
+    TTextPlace ten;
+    TTextPlace exponent;
+};
+TDecadeLabelPlace DecadeLabelPlace(TPlotRect area, double tickY, int tenWidth, int exponentWidth,
+                                   const TPlotTextSizes &text);
+// The floor's "0", right-aligned with the decade labels, its capitals centred on the floor.
+TTextPlace FloorLabelPlace(const TPlotGeometry &plot, int width, const TPlotTextSizes &text);
+// Where the y axis is broken between the lowest decade and the floor: halfway between them.
+double FloorBreakY(const TPlotGeometry &plot);
+// A step's number centred under its tick at `tickX`.
+TTextPlace StepLabelPlace(TPlotRect area, int tickX, int width, const TPlotTextSizes &text);
+// The x axis's title centred under the step labels.
+TTextPlace StepTitlePlace(TPlotRect area, int width, const TPlotTextSizes &text);
+// The y axis's title, read upwards along the left edge: turned a quarter to the left about the
+// pivot, where its baseline meets the middle of the area, and painted from `left` along it.
+struct TUprightTextPlace {
+    double pivotX = 0;
+    double pivotY = 0;
+    int left = 0;
+};
+TUprightTextPlace DecadeTitlePlace(TPlotRect area, int width, const TPlotTextSizes &text);
+// The magnified plot's caption, at the top left of its frame.
+TTextPlace MagnifierCaptionPlace(TPlotRect frame, const TPlotTextSizes &text);
 
 // A point of a plotted line, in the widget's pixels.
 struct TPlotPoint {

@@ -386,12 +386,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TMagnifierCase{"below_the_tolerance_one_row", -4.0L, 600, false}),
     [](const testing::TestParamInfo<TMagnifierCase> &info) { return info.param.name; });
 
-// The room around the plot's area, for a small, the usual and a large font, and for few and for
-// many digits in the labels: every label and title lies inside the widget or the magnifier's
-// frame, and none overlaps the next.
+// The room around the plot's area and where its texts stand, for a small, the usual and a large
+// font, and for few and for many digits in the labels: every label and title lies inside the
+// widget or the magnifier's frame, none overlaps the next, the decade labels end on one edge with
+// their capitals on their ticks, and the step labels and titles are centred where they belong.
 struct TMarginCase {
     const char *name;
     TPlotTextSizes text;
+    int tenWidth;   // "10" of a decade label
+    int titleWidth; // "|P − Q|"
 };
 
 class MarginTest : public testing::TestWithParam<TMarginCase> {};
@@ -400,38 +403,84 @@ TEST_P(MarginTest, LabelsAndTitlesFitAndKeepApart) {
     const TPlotTextSizes text = GetParam().text;
     const int width = 760;
     const int height = 300;
+    const int descent = text.lineHeight - text.ascent;
     const TPlotRect area = PlotArea(width, height, text);
-    // The y axis's title, turned up the left edge, then the decade labels, then the ticks.
-    const int titleRight = kPlotPadding + text.lineHeight;
-    EXPECT_GT(DecadeLabelRight(area) - text.decadeLabelWidth, titleRight);
+    const int bottom = area.top + area.height - 1;
+    const double middle = area.top + area.height / 2.0;
+
+    // The y axis's title reads upwards inside the left padding, its descent to the pivot's right,
+    // centred on the area's height; then the decade labels, then the ticks.
+    const TUprightTextPlace title = DecadeTitlePlace(area, GetParam().titleWidth, text);
+    EXPECT_GE(title.pivotX - text.ascent, kPlotPadding);
+    EXPECT_LT(title.pivotX + descent, DecadeLabelRight(area) - text.decadeLabelWidth);
+    EXPECT_NEAR(title.pivotY - title.left - GetParam().titleWidth / 2.0, middle, 1);
     EXPECT_EQ(DecadeLabelRight(area) + kLabelGap + kTickLength, area.left);
+
+    // Every decade label, however wide its exponent, ends on the labels' right edge, its "10"
+    // before the exponent, which is raised; its capitals are centred on the tick.
+    const int widestExponent = text.decadeLabelWidth - GetParam().tenWidth - 1;
+    for (int exponentWidth = 1; exponentWidth <= widestExponent; ++exponentWidth) {
+        const TDecadeLabelPlace label =
+            DecadeLabelPlace(area, middle, GetParam().tenWidth, exponentWidth, text);
+        EXPECT_EQ(label.exponent.left + exponentWidth, DecadeLabelRight(area));
+        EXPECT_LT(label.ten.left + GetParam().tenWidth, label.exponent.left);
+        EXPECT_GE(label.ten.left, DecadeLabelRight(area) - text.decadeLabelWidth);
+        EXPECT_LT(label.exponent.baseline, label.ten.baseline);
+        EXPECT_NEAR(label.ten.baseline - text.capHeight / 2.0, middle, 1);
+    }
+
     // A line above the area; the last step's label within the right edge.
     EXPECT_GE(area.top, text.lineHeight);
     EXPECT_LE(area.left + area.width - 1 + text.lastStepWidth / 2, width - 1);
-    // Under the x axis: its ticks, the step labels, the axis title, the widget's edge.
-    const int bottom = area.top + area.height - 1;
-    const int descent = text.lineHeight - text.ascent;
-    EXPECT_GT(StepLabelBaseline(area, text) - text.ascent, bottom + kTickLength);
-    EXPECT_GT(StepTitleBaseline(area, text) - text.ascent, StepLabelBaseline(area, text) + descent);
-    EXPECT_LE(StepTitleBaseline(area, text) + descent, height - 1);
+    // Under the x axis: its ticks, the step labels centred on their ticks, the axis title centred
+    // under the area, the widget's edge.
+    const TTextPlace step = StepLabelPlace(area, area.left + 100, text.lastStepWidth, text);
+    EXPECT_NEAR(step.left + text.lastStepWidth / 2.0, area.left + 100, 1);
+    EXPECT_GT(step.baseline - text.ascent, bottom + kTickLength);
+    const TTextPlace stepTitle = StepTitlePlace(area, 3 * text.lineHeight, text);
+    EXPECT_NEAR(stepTitle.left + 1.5 * text.lineHeight, area.left + area.width / 2.0, 1);
+    EXPECT_GT(stepTitle.baseline - text.ascent, step.baseline + descent);
+    EXPECT_LE(stepTitle.baseline + descent, height - 1);
 
     const TPlotRect frame = MagnifierFrame(area);
     const TPlotRect inner = MagnifiedPlotArea(frame, text);
     const int frameBottom = frame.top + frame.height - 1;
     const int innerBottom = inner.top + inner.height - 1;
+    const TTextPlace caption = MagnifierCaptionPlace(frame, text);
+    EXPECT_GT(caption.left, frame.left);
+    EXPECT_GT(caption.baseline - text.ascent, frame.top);
+    EXPECT_GT(inner.top, caption.baseline + descent);
     EXPECT_GT(DecadeLabelRight(inner) - text.decadeLabelWidth, frame.left);
-    EXPECT_GT(inner.top, MagnifierCaptionBaseline(frame, text) + descent);
-    EXPECT_GT(MagnifierCaptionBaseline(frame, text) - text.ascent, frame.top);
     EXPECT_LE(StepLabelBaseline(inner, text) + descent, frameBottom);
     EXPECT_GT(StepLabelBaseline(inner, text) - text.ascent, innerBottom + kTickLength);
     EXPECT_LE(inner.left + inner.width - 1 + text.lastStepWidth / 2, frame.left + frame.width - 1);
 }
 
+// The floor's "0" under the lowest decade label, both right-aligned, a line apart at least, and
+// the axis's break between the lowest decade and the floor, for X = 4 (whose run ends at 0).
+TEST_P(MarginTest, TheFloorLabelStandsUnderTheLowestDecade) {
+    const TPlotTextSizes text = GetParam().text;
+    const TPlotRect area = PlotArea(760, 300, text);
+    const TPlotGeometry plot(LevelsOf(IterationDifferences(4)), area,
+                             text.lineHeight + text.lineHeight / 3, 40);
+    ASSERT_TRUE(plot.HasFloor());
+    ASSERT_FALSE(plot.DecadeTicks().empty());
+    // The lowest labelled decade, at or above the axis's bottom one.
+    const TDecadeTick &lowest = plot.DecadeTicks().back();
+    const TDecadeLabelPlace label = DecadeLabelPlace(area, lowest.y, GetParam().tenWidth, 1, text);
+    const TTextPlace floor = FloorLabelPlace(plot, GetParam().tenWidth / 2, text);
+    EXPECT_EQ(floor.left + GetParam().tenWidth / 2, DecadeLabelRight(area));
+    EXPECT_GE(floor.baseline - text.ascent, label.ten.baseline + text.lineHeight - text.ascent);
+    EXPECT_NEAR(floor.baseline - text.capHeight / 2.0, plot.FloorY(), 1);
+    EXPECT_GT(FloorBreakY(plot), plot.YOfLevel(plot.BottomDecade()));
+    EXPECT_LT(FloorBreakY(plot), plot.FloorY());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fonts, MarginTest,
-    testing::Values(TMarginCase{"small_font_few_digits", {9, 7, 14, 6}},
-                    TMarginCase{"usual_font_largest_extended", {13, 10, 40, 28}},
-                    TMarginCase{"large_font_many_digits", {24, 19, 90, 60}}),
+    testing::Values(TMarginCase{"small_font_few_digits", {9, 7, 14, 6, 6}, 8, 30},
+                    TMarginCase{"usual_font_largest_extended", {13, 10, 40, 28, 9}, 14, 46},
+                    TMarginCase{"large_font_many_digits", {24, 19, 90, 60, 17}, 26, 84}),
     [](const testing::TestParamInfo<TMarginCase> &info) { return info.param.name; });
 
 } // namespace
@@ -476,7 +525,7 @@ class LegendCornerTest : public testing::TestWithParam<TLegendCornerCase> {};
 TEST_P(LegendCornerTest, TakesTheCornerTheLinesLeaveFree) {
     const TLegendCornerCase &c = GetParam();
     const TPlotRect area{40, 10, 601, 301};
-    const TPlotTextSizes text{14, 11, 0, 0};
+    const TPlotTextSizes text{14, 11, 0, 0, 10};
     const TPlotRect frame = LegendFrame(area, 5, text, 80, c.lines, c.magnifier);
     const bool left = frame.left < area.left + area.width / 2;
     const bool low = frame.top > area.top + area.height / 2;
@@ -524,7 +573,7 @@ TEST(LineSegmentsCrossing, CountsSegmentsAndLonePoints) {
 // to the right of their samples.
 TEST(PlotGeometryTest, LegendInTheUpperRight) {
     const TPlotRect area{40, 10, 601, 300};
-    const TPlotTextSizes text{14, 11, 0, 0};
+    const TPlotTextSizes text{14, 11, 0, 0, 10};
     const TPlotRect frame = LegendFrame(area, 5, text, 80, {}, {});
     EXPECT_GE(frame.left, area.left);
     EXPECT_LE(frame.left + frame.width, area.left + area.width);
