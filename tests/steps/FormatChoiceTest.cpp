@@ -106,6 +106,9 @@ private:
     // Runs the typed X in the main window and opens the step window over it.
     void OpenAfter(const QString &x);
     void Choose(TFormat format);
+    // The other formats' runs follow the window's first paint; an emulated processor takes
+    // seconds for the longest.
+    [[nodiscard]] bool FormatsArrive() const;
     // Every text the window shows of the chosen format: the table's, the comparison's, the summary
     // and the plot's description.
     QStringList ShownTexts() const;
@@ -130,8 +133,11 @@ void FormatChoiceTest::OpenAfter(const QString &x) {
     window_ = main_->Form()->PictureCommands->StepWindow();
     QVERIFY(window_ != nullptr);
     QVERIFY(BecomesTheActiveWindow(window_));
-    // The other formats' runs follow the window's first paint.
-    QVERIFY(QTest::qWaitFor([this] { return window_->FormatBox->isEnabled(); }));
+    QVERIFY(FormatsArrive());
+}
+
+bool FormatChoiceTest::FormatsArrive() const {
+    return QTest::qWaitFor([this] { return window_->FormatBox->isEnabled(); }, 60000);
 }
 
 // As the user chooses: the box's item picked from its list.
@@ -504,7 +510,7 @@ void FormatChoiceTest::theOtherFormatsFollowTheFirstPaintInPlace() {
     QVERIFY(QTest::qWaitFor([&] { return rowsAtFirstPaint >= 0; }));
     disconnect(firstPaint);
     QCOMPARE(rowsAtFirstPaint, 6);
-    QVERIFY(QTest::qWaitFor([this] { return window_->FormatBox->isEnabled(); }));
+    QVERIFY(FormatsArrive());
     QCOMPARE(window_->ComparisonRows()->rowCount(), static_cast<int>(std::size(kFormats)));
     QCOMPARE(window_->Plot->Series().size(), std::size(kFormats));
     QCOMPARE(window_->Format(), TFormat::X87);
