@@ -149,7 +149,8 @@ Survey SurveyFormat(TFormat format, std::uint64_t perFormat, std::uint64_t seed)
 }
 
 // The reference at its usual 256 bits: binary128's values and decimal texts with exponents up to
-// 5000, a little beyond every hardware format, and smaller precisions now and then.
+// ±4999, the most a typed X may have (an exponent of 5000 or more makes the text not a number), a
+// little beyond every hardware format; and smaller precisions now and then.
 Survey SurveyReference(std::uint64_t perFormat, std::uint64_t seed) {
     Survey survey;
     survey.name = FormatName(TFormat::Reference);
@@ -162,7 +163,7 @@ Survey SurveyReference(std::uint64_t perFormat, std::uint64_t seed) {
             text = ShortestText(draws.BitPattern<Binary128Format>());
             break;
         case 1:
-            text = draws.Decimal(5000);
+            text = draws.Decimal(4999);
             break;
         default:
             text = ShortestText(draws.LogUniform<Binary128Format>(-57, 30));
