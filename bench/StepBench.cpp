@@ -75,14 +75,18 @@ void ClickRun(benchmark::State &state) {
 const Extended kValues[] = {kLargest, 2, 4, 100};
 
 // Down and Up in turn from a row at `state.range(1)` percent of the run for X = kValues[range(0)]:
-// each iteration is one move, the selection, the plot's marker and the picture's repaint.
+// each iteration is one move, the selection, the plot's marker (over every format's line) and the
+// picture's repaint.
 void MoveOneRow(benchmark::State &state) {
     const Extended X = kValues[state.range(0)];
     DrawIterations(shownImage->image, X, &record);
     TPictureSteps steps(shownImage->image, &record, &shownImage->window);
     TStepWindow &window = *steps.Window();
-    window.Open();
-    QCoreApplication::processEvents();
+    // Opened as the user opens it, so the plot carries every format's line.
+    steps.Open();
+    const QDeadlineTimer deadline(10'000);
+    while (steps.FormatRuns() == nullptr && !deadline.hasExpired())
+        QCoreApplication::processEvents();
     const int rows = record.RowCount();
     const int from = std::min(static_cast<int>(state.range(1) * (rows - 1) / 100), rows - 2);
     window.SelectRow(from);
