@@ -450,7 +450,6 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
     for (const TPlotSeries &series : series_)
         layout.series.push_back(LabelledPlot(series.levels, 0, area, font(), span));
     if (series_.size() > 1) {
-        const QFontMetrics metrics(font());
         QFont bold = font();
         bold.setBold(true);
         int widest = 0;

@@ -99,11 +99,7 @@ void TStepWindow::SizeColumns() {
 void TStepWindow::Refresh() {
     stale_ = false;
     Stop();
-    FindLevels();
-    comparison_.ShowRuns(runs_);
-    SizeComparison();
-    FormatBox->setEnabled(runs_ != nullptr);
-    BitsBox->setEnabled(runs_ != nullptr);
+    ShowRuns();
     if (runs_ == nullptr)
         format_ = TFormat::X87;
     ShowFormat();
@@ -128,16 +124,22 @@ void TStepWindow::FormatRunsChanged(const TFormatRuns *runs) {
     const int row = CurrentRow();
     const bool showedRecord = ShowsRecord();
     runs_ = runs;
-    FindLevels();
-    comparison_.ShowRuns(runs_);
-    SizeComparison();
-    FormatBox->setEnabled(runs_ != nullptr);
-    BitsBox->setEnabled(runs_ != nullptr);
+    ShowRuns();
     // The record's rows stay as they are when the table showed them before and shows them now.
     if (!showedRecord || !ShowsRecord())
         ShowTable();
     ShowAroundTable();
     SelectRow(std::clamp(row, 0, std::max(LastShownRow(), 0)));
+}
+
+// What the runs give beside the chosen one: the plot's levels of each, the comparison and the
+// boxes that choose among them.
+void TStepWindow::ShowRuns() {
+    FindLevels();
+    comparison_.ShowRuns(runs_);
+    SizeComparison();
+    FormatBox->setEnabled(runs_ != nullptr);
+    BitsBox->setEnabled(runs_ != nullptr);
 }
 
 // The record's run is the x87's; another format's run is one of the runs.

@@ -107,6 +107,7 @@ protected:
 
 private:
     void Refresh();
+    void ShowRuns();
     void ShowFormat();
     void ShowTable();
     void ShowAroundTable();
