@@ -158,18 +158,29 @@ start_reader() {
 
 # With Orca on, Qt's bridge holds each key until Orca has answered for it, or 100 ms have passed,
 # and then hands it on. Under load that can cost a key: once the minus of "-4" never reached the
-# field, which showed "4". What Orca says is what these scripts are about, so typing into X is
-# tried again when the field does not show the text, and the retry is noted on the error output.
+# field, which showed "4". Under emulation on a loaded machine Orca has also missed the focus
+# coming to X by the click (its locus stayed on the button, so Tab back to the button was not
+# news to it and went unspoken). What Orca says is what these scripts are about, so the click and
+# the typing are tried again until Orca's focus is X and the field shows the text, and each retry
+# is noted on the error output.
+orca_focus_is_x() { [ "$(orca_focus)" = "[text | X]" ]; }
+
 type_x() {
     local attempt seen=""
     for attempt in 1 2 3; do
         click_at 108 29 # EdX
+        if ! wait_limit=$((wait_limit / 3)) wait_until orca_focus_is_x; then
+            [ "$attempt" -eq 3 ] ||
+                echo "$test_name: Orca's focus is $(orca_focus) after a click on X; again" >&2
+            continue
+        fi
         xdotool key ctrl+a
         printf '%s' "$1" | xdotool type --delay 20 --file -
         wait_limit=$((wait_limit / 3)) wait_until field_shows 108 29 "$1" && return 0
         [ "$attempt" -eq 3 ] ||
             echo "$test_name: EdX showed '$seen' after typing '$1'; typing it again" >&2
     done
+    orca_focus_is_x || fail "Orca's focus is $(orca_focus) after clicks on X"
     fail "EdX shows '$seen', expected '$1'"
 }
 
