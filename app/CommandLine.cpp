@@ -1,13 +1,13 @@
 #include "CommandLine.h"
 
 #include "iteration/FormatRunOf.h"
+#include "iteration/FormatTexts.h"
+#include "numbers/FloatingPointUnit.h"
+#include "numbers/NumberText.h"
 #include "picture/IterationPicture.h"
 #include "picture/RunRecord.h"
-#include "platform/FloatingPointUnit.h"
-#include "platform/NumberText.h"
 #include "platform/QtTranslations.h"
 #include "platform/RegionalSettings.h"
-#include "steps/FormatTexts.h"
 #include "steps/StepTableModel.h"
 
 #include <QCommandLineParser>

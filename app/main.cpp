@@ -1,8 +1,8 @@
 // The program's start-up and end: the application object, the main window, the event loop; or,
 // given arguments, the command line, which needs no display.
 #include "app/CommandLine.h"
+#include "mainwindow/Unit1.h"
 #include "platform/Application.h"
-#include "unit1/Unit1.h"
 
 #include <cstdlib>
 #include <iostream>

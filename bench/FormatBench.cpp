@@ -2,7 +2,7 @@
 // can make: each format alone, all five together, and the comparison's whole table with its
 // texts, digits and units in the last place.
 #include "iteration/FormatRun.h"
-#include "steps/FormatTexts.h"
+#include "iteration/FormatTexts.h"
 
 #include <benchmark/benchmark.h>
 

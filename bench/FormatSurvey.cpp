@@ -7,8 +7,8 @@
 //   format-survey [X per format, default 1000000] [seed] [format ...]
 #include "CountArgument.h"
 #include "iteration/FormatRunOf.h"
-#include "platform/FloatingPointUnit.h"
-#include "steps/FormatTexts.h"
+#include "iteration/FormatTexts.h"
+#include "numbers/FloatingPointUnit.h"
 
 #include <chrono>
 #include <cmath>

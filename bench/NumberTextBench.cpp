@@ -1,5 +1,5 @@
 // Number texts: the read and write of one typical X, and the read of a very long digit text.
-#include "platform/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // beside the logarithm taken through MPFR alone.
 #include "BenchmarkApplication.h"
 #include "iteration/GeometricRoot.h"
-#include "platform/DecimalLogarithm.h"
-#include "platform/ExtendedBits.h"
+#include "numbers/DecimalLogarithm.h"
+#include "numbers/ExtendedBits.h"
 #include "steps/ConvergencePlot.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 //   root-survey [X per kind of draw, default 400000] [seed]
 #include "CountArgument.h"
 #include "iteration/GeometricRoot.h"
-#include "platform/Decades.h"
-#include "platform/FloatingPointUnit.h"
+#include "numbers/Decades.h"
+#include "numbers/FloatingPointUnit.h"
 #include "tests/support/ExtendedDraws.h"
 
 #include <algorithm>

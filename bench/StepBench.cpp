@@ -5,11 +5,11 @@
 // largest Extended.
 #include "BenchmarkApplication.h"
 #include "iteration/GeometricRoot.h"
+#include "mainwindow/PictureSteps.h"
+#include "numbers/ExtendedMath.h"
+#include "numbers/NumberText.h"
 #include "picture/IterationPicture.h"
-#include "platform/ExtendedMath.h"
-#include "platform/NumberText.h"
 #include "tests/support/ShownImage.h"
-#include "unit1/PictureSteps.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -3,11 +3,11 @@
 // each value exactly as an MPFR number, from which its texts and logarithms come.
 #pragma once
 
-#include "platform/Extended.h"
-#include "platform/Mpfr.h"
-#include "platform/SoftExtended.h"
-#include "platform/SoftFloatMpfr.h"
-#include "platform/WideFloat.h"
+#include "numbers/Extended.h"
+#include "numbers/Mpfr.h"
+#include "numbers/SoftExtended.h"
+#include "numbers/SoftFloatMpfr.h"
+#include "numbers/WideFloat.h"
 
 #include <optional>
 #include <string>

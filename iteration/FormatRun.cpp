@@ -1,8 +1,8 @@
 #include "FormatRunOf.h"
 
 #include "iteration/RepeatedPair.h"
-#include "platform/Decades.h"
-#include "platform/MpfrText.h"
+#include "numbers/Decades.h"
+#include "numbers/MpfrText.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include "iteration/GeometricRoot.h"
 #include "iteration/RootAccuracy.h"
 #include "iteration/TypedNumber.h"
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 
 #include <memory>
 #include <optional>

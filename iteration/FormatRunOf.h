@@ -4,8 +4,8 @@
 
 #include "iteration/FormatNumbers.h"
 #include "iteration/FormatRun.h"
-#include "platform/SoftFloat.h"
-#include "platform/WideFloat.h"
+#include "numbers/SoftFloat.h"
+#include "numbers/WideFloat.h"
 
 template <typename Number> class TFormatRunOf final : public TFormatRun {
 public:

@@ -3,7 +3,7 @@
 // Plain C++: the window shows its results and draws its sequence of rectangles.
 #pragma once
 
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 
 #include <cstdint>
 #include <utility>

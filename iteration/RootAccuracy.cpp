@@ -1,7 +1,7 @@
 #include "RootAccuracy.h"
 
-#include "platform/MpfrText.h"
-#include "platform/WideFloat.h"
+#include "numbers/MpfrText.h"
+#include "numbers/WideFloat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "iteration/TypedNumber.h"
-#include "platform/Mpfr.h"
+#include "numbers/Mpfr.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "TypedNumber.h"
 
-#include "platform/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <charconv>
 

@@ -1,9 +1,9 @@
 #include "IterationPicture.h"
 
 #include "iteration/GeometricRoot.h"
+#include "numbers/Random.h"
+#include "numbers/Rounding.h"
 #include "picture/RunRecord.h"
-#include "platform/Random.h"
-#include "platform/Rounding.h"
 
 void ClearPicture(TImage *image, TColor colour) {
     image->resize(image->height(), image->height());

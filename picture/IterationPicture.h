@@ -2,8 +2,8 @@
 // corner of a square image, each over the ones before and in its own light colour, on silver.
 #pragma once
 
+#include "numbers/Extended.h"
 #include "picture/PictureDescription.h"
-#include "platform/Extended.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 

@@ -3,7 +3,7 @@
 // Plain C++: the step window's table, plot and picture all read it.
 #pragma once
 
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "Application.h"
 
 #include "Dialogs.h"
-#include "FloatingPointUnit.h"
 #include "QtTranslations.h"
 #include "RegionalSettings.h"
+#include "numbers/FloatingPointUnit.h"
 #ifdef _WIN32
 #include "SettingChangeFilter.h"
 #endif

@@ -1,6 +1,6 @@
 #include "RegionalSettings.h"
 
-#include "NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <QByteArray>
 #include <QLocale>

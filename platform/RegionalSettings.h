@@ -2,7 +2,7 @@
 // that the windows read and write with it: the one place where numbers meet the user's text.
 #pragma once
 
-#include "Extended.h"
+#include "numbers/Extended.h"
 
 #include <QString>
 

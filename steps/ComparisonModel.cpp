@@ -1,7 +1,7 @@
 #include "ComparisonModel.h"
 
+#include "iteration/FormatTexts.h"
 #include "platform/RegionalSettings.h"
-#include "steps/FormatTexts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // rows. Where things lie is TPlotGeometry's; this paints and hands clicks on.
 #pragma once
 
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 #include "steps/PlotGeometry.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "PlotGeometry.h"
 
-#include "platform/Decades.h"
+#include "numbers/Decades.h"
 
 #include <algorithm>
 #include <cmath>

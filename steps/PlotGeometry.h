@@ -2,7 +2,7 @@
 // which row lands on which pixel column and back. Plain C++, so tests need no window.
 #pragma once
 
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 
 #include <cstddef>
 #include <limits>

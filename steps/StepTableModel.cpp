@@ -1,9 +1,9 @@
 #include "StepTableModel.h"
 
+#include "iteration/FormatTexts.h"
+#include "numbers/ExtendedMath.h"
 #include "picture/PictureDescription.h"
-#include "platform/ExtendedMath.h"
 #include "platform/RegionalSettings.h"
-#include "steps/FormatTexts.h"
 #include "steps/StepTexts.h"
 #include "steps/TabSeparated.h"
 

@@ -1,7 +1,7 @@
 #include "StepTexts.h"
 
-#include "platform/Decades.h"
-#include "platform/NumberText.h"
+#include "numbers/Decades.h"
+#include "numbers/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 // Plain C++, as the program's other number texts are.
 #pragma once
 
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "StepWindow.h"
 
+#include "iteration/FormatTexts.h"
 #include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/RegionalSettings.h"
 #include "platform/WindowPlacement.h"
-#include "steps/FormatTexts.h"
 #include "steps/PlotLabels.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 // The window as assistive technology reads it: a frame with named fields, a named button and a
 // named picture whose description tells, after each run, what the run drew; each run's outcome
 // announced as a notification that appears.
+#include "mainwindow/Unit1.h"
 #include "picture/PictureDescription.h"
 #include "platform/Announcement.h"
 #include "platform/Application.h"
@@ -8,7 +9,6 @@
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/Unit1.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Powers of ten settled exactly: the decade of a magnitude at 10^k and one unit either side of
 // it for every k of the range, and a · 10^n against b where the rounded product is b itself.
 // The expectations come from exact rational arithmetic, never from a logarithm.
-#include "platform/Decades.h"
-#include "platform/NumberText.h"
+#include "numbers/Decades.h"
+#include "numbers/NumberText.h"
 #include "tests/support/ExactValue.h"
 
 #include <gtest/gtest.h>

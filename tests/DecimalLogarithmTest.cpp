@@ -1,7 +1,7 @@
 // The decimal logarithm of x87 values from their bits: correctly rounded everywhere, the fast
 // fixed-point path included. The reference is MPFR at 256 bits rounded once to 64, which shares
 // nothing with the fast path.
-#include "platform/DecimalLogarithm.h"
+#include "numbers/DecimalLogarithm.h"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>

@@ -3,8 +3,8 @@
 // subnormals, the largest and smallest values, infinities and NaNs, short significands whose
 // sums and products are exact ties, pairs close enough to cancel. DIFFERENTIAL_PAIRS sets the
 // number of operand pairs per operation (texts get a tenth of it); the README has the full run.
-#include "platform/Extended.h"
-#include "platform/SoftExtended.h"
+#include "numbers/Extended.h"
+#include "numbers/SoftExtended.h"
 
 #include <gmp.h>
 #include <gtest/gtest.h>

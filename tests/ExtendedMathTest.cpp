@@ -1,6 +1,6 @@
 // Extended arithmetic with faults as exceptions, and the state of the floating-point unit.
-#include "platform/ExtendedMath.h"
-#include "platform/FloatingPointUnit.h"
+#include "numbers/ExtendedMath.h"
+#include "numbers/FloatingPointUnit.h"
 
 #include <gtest/gtest.h>
 

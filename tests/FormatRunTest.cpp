@@ -3,12 +3,12 @@
 // largest values, the cycle watch, the exact digits and units in the last place, and the texts of
 // the comparison and of a format's step table.
 #include "iteration/FormatRunOf.h"
+#include "iteration/FormatTexts.h"
 #include "iteration/GeometricRoot.h"
 #include "iteration/RepeatedPair.h"
 #include "iteration/RootAccuracy.h"
-#include "platform/Mpfr.h"
-#include "platform/NumberText.h"
-#include "steps/FormatTexts.h"
+#include "numbers/Mpfr.h"
+#include "numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The root iteration: known roots and counts, the course of the sides, and properties over the
 // whole finite range of Extended.
 #include "iteration/GeometricRoot.h"
-#include "platform/ExtendedMath.h"
+#include "numbers/ExtendedMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The window at the scale factor QT_SCALE_FACTOR names, as on a high-density screen: the window
 // and its controls grow by that factor, and the picture keeps its 513 by 513 pixels, each shown
 // as a sharp square block of device pixels, also where only a part of it is repainted.
+#include "mainwindow/Unit1.h"
 #include "platform/Graphics.h"
 #include "tests/support/PictureTesting.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/Unit1.h"
 
 #include <QBackingStore>
 #include <QFontInfo>

@@ -2,7 +2,7 @@
 // number against the root's count, their colours, and what is repainted when.
 #include "picture/IterationPicture.h"
 #include "iteration/GeometricRoot.h"
-#include "platform/Random.h"
+#include "numbers/Random.h"
 #include "tests/support/PictureTesting.h"
 #include "tests/support/ShownImage.h"
 #include "tests/support/TestMain.h"

@@ -1,17 +1,17 @@
 // The main window driven as a user drives it: keys and clicks on the real form, message boxes
 // recorded through the box handler (one test shows a real box and closes it with a key).
+#include "mainwindow/Unit1.h"
+#include "numbers/ExtendedMath.h"
+#include "numbers/FloatingPointUnit.h"
+#include "numbers/Random.h"
 #include "picture/IterationPicture.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "platform/ExtendedMath.h"
-#include "platform/FloatingPointUnit.h"
-#include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/UserLocale.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/Unit1.h"
 
 #include <QClipboard>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
 // Number texts: the reading grammar rule by rule, correct rounding at the edges of the Extended
 // range, very long texts, the floating-point environment, and the 15-digit writing.
-#include "platform/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 

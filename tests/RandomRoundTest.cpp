@@ -1,7 +1,7 @@
 // Tests of the program's random generator and of rounding to whole numbers.
-#include "platform/ExtendedMath.h"
-#include "platform/Random.h"
-#include "platform/Rounding.h"
+#include "numbers/ExtendedMath.h"
+#include "numbers/Random.h"
+#include "numbers/Rounding.h"
 
 #include <gtest/gtest.h>
 

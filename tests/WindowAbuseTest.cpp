@@ -3,13 +3,13 @@
 // checked against the number-text functions and the root iteration, and the resident memory after
 // the runs against its level after the first run.
 #include "iteration/GeometricRoot.h"
+#include "mainwindow/Unit1.h"
+#include "numbers/NumberText.h"
 #include "platform/Dialogs.h"
-#include "platform/NumberText.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/ExtendedDraws.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/Unit1.h"
 
 #include <QTest>
 

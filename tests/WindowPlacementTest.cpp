@@ -4,9 +4,9 @@
 // describe, at the scale factor its environment names, the main window against the corner CTest
 // expects there (WINDOW_POSITION, "x,y").
 #include "platform/WindowPlacement.h"
+#include "mainwindow/PictureCommands.h"
+#include "mainwindow/Unit1.h"
 #include "tests/support/TestMain.h"
-#include "unit1/PictureCommands.h"
-#include "unit1/Unit1.h"
 
 #include <QScreen>
 #include <QTest>

@@ -3,7 +3,7 @@
 // debugger.
 #include "tests/fuzz/NumberTextCheck.h"
 
-#include "platform/NumberText.h"
+#include "numbers/NumberText.h"
 #include "tests/support/PlainNumberReader.h"
 
 #include <cmath>

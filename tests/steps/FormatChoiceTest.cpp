@@ -4,14 +4,14 @@
 // or an infinity, the comparison's texts, the reference's precision, the keys and the names a
 // screen reader reads, and the main window's picture left with the x87's run.
 #include "iteration/FormatRun.h"
+#include "iteration/FormatTexts.h"
+#include "mainwindow/PictureCommands.h"
 #include "platform/Announcement.h"
-#include "steps/FormatTexts.h"
 #include "steps/PlotGeometry.h"
 #include "steps/StepWindow.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/PictureCommands.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "iteration/GeometricRoot.h"
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 
 #include <vector>
 

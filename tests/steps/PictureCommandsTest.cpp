@@ -1,10 +1,10 @@
 // Tests of the main window's commands on its picture: the step window opened by a double-click,
 // the picture's context menu or F2 and kept in step with the runs; the picture copied and saved,
 // a file that cannot be written reported through the box handler and left alone.
-#include "unit1/PictureCommands.h"
+#include "mainwindow/PictureCommands.h"
+#include "numbers/Random.h"
 #include "platform/Application.h"
 #include "platform/FileDialogs.h"
-#include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/ReadOnlyFile.h"
 #include "tests/support/TestMain.h"

@@ -2,7 +2,7 @@
 // and huge ranges, 0 on the floor, the per-column envelope at 8199 rows against a row-by-row
 // walk, and which row a pixel column picks.
 #include "steps/PlotGeometry.h"
-#include "platform/NumberText.h"
+#include "numbers/NumberText.h"
 #include "tests/steps/IterationDifferences.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // pixel, and the random generator is never drawn from.
 #include "picture/StepPicture.h"
 #include "FilmedRun.h"
+#include "numbers/Random.h"
 #include "picture/IterationPicture.h"
 #include "picture/RunRecord.h"
-#include "platform/Random.h"
 #include "tests/support/PictureTesting.h"
 #include "tests/support/TestMain.h"
 

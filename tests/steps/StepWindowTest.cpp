@@ -3,14 +3,14 @@
 // draws from the generator), and the finished picture back when the window closes.
 #include "steps/StepWindow.h"
 #include "FilmedRun.h"
+#include "mainwindow/PictureSteps.h"
+#include "numbers/Random.h"
 #include "picture/IterationPicture.h"
-#include "platform/Random.h"
 #include "platform/RegionalSettings.h"
 #include "tests/support/PictureTesting.h"
 #include "tests/support/PlainNumberReader.h"
 #include "tests/support/UserLocale.h"
 #include "tests/support/WindowTesting.h"
-#include "unit1/PictureSteps.h"
 
 #include "IterationDifferences.h"
 #include "platform/Application.h"

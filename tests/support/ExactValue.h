@@ -2,7 +2,7 @@
 // without trusting any conversion routine.
 #pragma once
 
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 
 #include <gmpxx.h>
 

@@ -2,7 +2,7 @@
 // function would make the draws differ between processors.
 #pragma once
 
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 
 #include <random>
 

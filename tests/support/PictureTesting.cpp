@@ -1,6 +1,6 @@
 #include "PictureTesting.h"
 
-#include "platform/Random.h"
+#include "numbers/Random.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // instead of shown, and texts entered into its fields as a user enters them.
 #pragma once
 
+#include "mainwindow/Unit1.h"
 #include "platform/Dialogs.h"
-#include "unit1/Unit1.h"
 
 #include <QList>
 #include <QString>

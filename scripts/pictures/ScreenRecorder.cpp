@@ -3,8 +3,8 @@
 // saves the window as the X server holds it, once before the run, at every repaint of the picture
 // and once after the run.
 // Usage: screen-recorder X OUTPUT_FOLDER   (writes frame-000.png, frame-001.png, ...)
+#include "mainwindow/Unit1.h"
 #include "platform/Application.h"
-#include "unit1/Unit1.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,9 +4,9 @@
 // step window by itself (its comparison of the formats and their plot).
 // Usage: step-window-shot X ROW OUTPUT.png [alone]
 //        (run under xvfb-run on a screen at least 1760 wide)
+#include "mainwindow/PictureCommands.h"
+#include "mainwindow/Unit1.h"
 #include "platform/Application.h"
-#include "unit1/PictureCommands.h"
-#include "unit1/Unit1.h"
 
 #include <QGuiApplication>
 #include <QScreen>

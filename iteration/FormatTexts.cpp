@@ -1,6 +1,6 @@
 #include "FormatTexts.h"
 
-#include "platform/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace {
 

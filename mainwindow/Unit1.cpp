@@ -1,16 +1,16 @@
 #include "Unit1.h"
 
 #include "iteration/GeometricRoot.h"
+#include "mainwindow/PictureCommands.h"
+#include "mainwindow/RunOutcome.h"
+#include "numbers/ExtendedMath.h"
+#include "numbers/NumberText.h"
 #include "picture/IterationPicture.h"
 #include "picture/PictureDescription.h"
 #include "platform/Announcement.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "platform/ExtendedMath.h"
-#include "platform/NumberText.h"
 #include "platform/RegionalSettings.h"
-#include "unit1/PictureCommands.h"
-#include "unit1/RunOutcome.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // so that it is heard without the focus moving and without any change the window shows.
 #pragma once
 
-#include "platform/Extended.h"
+#include "numbers/Extended.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 // picture and saving it as PNG. They add no control to the window.
 #pragma once
 
+#include "mainwindow/PictureSteps.h"
 #include "picture/RunRecord.h"
 #include "platform/Image.h"
 #include "steps/StepWindow.h"
-#include "unit1/PictureSteps.h"
 
 #include <QAction>
 #include <QObject>

@@ -1,10 +1,10 @@
 // Number texts: the grammar is checked here in one pass; the decimal arithmetic is left to the C
 // library's correctly rounded conversions, always under the "C" locale.
-#include "platform/NumberText.h"
+#include "numbers/NumberText.h"
 
-#include "platform/CLocale.h"
+#include "numbers/CLocale.h"
 #ifdef _WIN32
-#include "platform/SoftExtended.h"
+#include "numbers/SoftExtended.h"
 #endif
 
 #include <cerrno>
