@@ -3,7 +3,7 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test build-sanitize test-sanitize build-soft test-soft bench-soft \
+.PHONY: all deps configure build run test build-core test-core build-sanitize test-sanitize build-soft test-soft bench-soft \
 	deps-arm64 build-arm64 test-arm64 package-arm64 \
 	deps-windows build-windows test-windows package-windows fuzz bench package \
 	format clean
@@ -29,6 +29,15 @@ run:
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --timeout 600
+
+# The Qt-free core alone (the numbers, the iterations and their texts, the run record, the plot's
+# geometry), configured without Qt, and its tests: proof that it needs no toolkit.
+build-core: deps
+	cmake -S . -B $(BUILD_DIR)-core -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DWITH_QT=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR)-core
+
+test-core: build-core
+	ctest --test-dir $(BUILD_DIR)-core --output-on-failure --timeout 600
 
 build-sanitize: deps
 	cmake -S . -B $(BUILD_DIR)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON $(CMAKE_FLAGS)
