@@ -107,7 +107,7 @@ void Record(Survey &survey, const std::string &text, TFormat format, int referen
     if (run->Fits() && run->StepBound() > 0)
         survey.largestShareOfBound = std::max(survey.largestShareOfBound,
                                               static_cast<double>(run->Steps()) / run->StepBound());
-    if (run->Ending() == TEnding::StepBound || run->Ending() == TEnding::Cycle) {
+    if (run->Ending() == TEnding::StepBound) {
         if (++survey.failures <= 20)
             std::printf("FAILED: %s ended by %s for X = %s\n", survey.name.c_str(),
                         EndingText(*run, ".").c_str(), text.c_str());
@@ -181,9 +181,8 @@ Survey SurveyReference(std::uint64_t perFormat, std::uint64_t seed) {
 void Print(const Survey &survey) {
     std::printf("\n%s: %llu X in %.1f s\n", survey.name.c_str(),
                 static_cast<unsigned long long>(survey.samples), survey.seconds);
-    const char *const names[] = {
-        "X below the tolerance", "the tolerance", "sides at rest", "a cycle", "the bound",
-        "X does not fit"};
+    const char *const names[] = {"X below the tolerance", "the tolerance", "sides at rest",
+                                 "the bound", "X does not fit"};
     for (const auto &[ending, count] : survey.endings) {
         std::printf("  %-22s %10llu\n", names[static_cast<int>(ending)],
                     static_cast<unsigned long long>(count));

@@ -1,6 +1,5 @@
 #include "FormatRunOf.h"
 
-#include "iteration/RepeatedPair.h"
 #include "numbers/Decades.h"
 #include "numbers/MpfrText.h"
 
@@ -20,12 +19,39 @@ TFormatRunOf<Number>::TFormatRunOf(TFormat format, const TTypedNumber &X,
     Iterate(*numbers_.Read(kToleranceText));
 }
 
-// The main window's iteration (GeometricRoot) with two more ways to end, which the surveys show no
-// run of ours to take: a pair of sides that comes back, and the bound. From row 1 on, P falls
-// while the sides are apart, at least by a quarter each step (a half, less what rounding adds)
-// until it lies within a factor of 2 of the root, which takes about a step for every factor of 4
-// in X or 1 / X; then it comes as near as the format allows within about log2(precision) steps.
-// The bound allows three times the first and the precision twice over for the second.
+// The main window's iteration (GeometricRoot) with one more way to end, the bound, which the
+// surveys show no run of ours to take. From row 1 on, P falls while the sides are apart, at least
+// by a quarter each step (a half, less what rounding adds) until it lies within a factor of 2 of
+// the root, which takes about a step for every factor of 4 in X or 1 / X; then it comes as near as
+// the format allows within about log2(precision) steps. The bound allows three times the first and
+// the precision twice over for the second.
+//
+// No run comes back to an earlier pair of sides, so none is watched for. Q is X / P rounded in
+// every row, so each P decides the next: f(P) = RN(P + RN(X / P)) / 2, RN the format's rounding to
+// nearest, ties to even, at p ≥ 2 bits; the halving is exact and nothing overflows, since for X at
+// least the tolerance the values near √X are far from both ends of the range. Let r = √X, a ≤ r ≤ b
+// the format's values next to it (a = b = r when r is one), g = b − a, δ = a − (the value below a).
+//  1. For P > r, X / P < P, so RN(X / P) ≤ P and f(P) ≤ P; likewise f(P) ≥ P for P < r, and
+//     f(r) = r. So a cycle's largest P lies above r and its smallest below.
+//  2. For P ≥ r, f(P) ≥ a. With t = X / P: if t ≤ a, where the values lie at most δ apart,
+//     P + RN(t) ≥ P + t − δ/2 ≥ 2r − δ/2; if t > a, P + RN(t) ≥ r + a. Either way the sum lies
+//     above 2a − δ, the midpoint below 2a, and rounds to 2a or more.
+//  3. The smallest P of a cycle follows one above r, since one below r does not fall: by 2, it is
+//     a. The largest follows one below r, since one above does not rise: it is f(a). With
+//     d = r − a < g and g/a ≤ 1/2, X / a = a + 2d + d²/a < b + 3g/2, so RN(X / a) is at most b + g
+//     (the value after b) and a + RN(X / a) ≤ 2b; when b is a power of two, RN(X / a) ≤ b + 2g and
+//     a + RN(X / a) ≤ 2b + g, which rounds down to the power of two 2b. So f(a) ≤ b, and a cycle
+//     could only be a, b, a: RN(b + RN(X / b)) = 2a, RN(a + RN(X / a)) = 2b, so RN(X / a) ≥ b.
+//  4. If RN(X / b) < a: X / b ≤ a − δ/2 and X / a ≥ a + g/2, so a² + ag/2 ≤ X ≤ b(a − δ/2). For
+//     δ = g that is empty. For a a power of two, δ = g/2, and X lies from a² + ag/2 to below
+//     a² + 3ag/4, where there is no value: above a² they lie ag apart.
+//  5. If RN(X / b) ≥ a: b + RN(X / b) ≥ a + b rounds to 2a only as a tie, so RN(X / b) = a, a's
+//     last bit is 0 and b's 1. Then RN(X / a) = b + g: b would tie a + b to 2a, and anything more
+//     would reach the midpoint above 2b, which rounds away from the odd 2b. In units of g, a = n is
+//     even (2^(p−1) ≤ n < 2^p), and X lies from n(n + 3/2) to (n + 1)(n + 1/2); the only whole
+//     number there, n(2n + 3)/2, has an odd part of more than p bits, so it is no value of the
+//     format, and the values there are whole numbers.
+// A test runs every significand of 2 to 14 bits to its end (FormatRunTest).
 template <typename Number> void TFormatRunOf<Number>::Iterate(const Number &tolerance) {
     const MpfrNumber exactX = numbers_.Exact(*x_);
     const long binaryExponent =
@@ -60,9 +86,6 @@ template <typename Number> void TFormatRunOf<Number>::Iterate(const Number &tole
             ending_ = TEnding::Tolerance;
         } else if (sides.AtRest()) {
             ending_ = TEnding::AtRest;
-        } else if ((cycleLength_ = RepeatedPair(p_, q_, lowestRow_)) > 0) {
-            ending_ = TEnding::Cycle;
-            break;
         }
     }
     root_ = sides.Mean();

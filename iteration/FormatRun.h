@@ -60,7 +60,6 @@ enum class TEnding {
     BelowTolerance, // X below the tolerance (zero and negatives included): no replacement, root 0
     Tolerance,      // the sides came within the tolerance
     AtRest,         // a replacement changed neither side
-    Cycle,          // the sides came back to a pair before the last one
     StepBound,      // the last resort: the replacements reached the bound and the run was stopped
     DoesNotFit,     // X lies beyond the format's largest value: no run
 };
@@ -78,8 +77,6 @@ public:
     bool Fits() const { return ending_ != TEnding::DoesNotFit; }
     // The replacements made.
     int Steps() const { return steps_; }
-    // For a cycle, the pairs in it: the last pair repeats the one this many rows before it.
-    int CycleLength() const { return cycleLength_; }
     // The most replacements a run of this X may make: far more than any run needs.
     int StepBound() const { return stepBound_; }
     // Rows 0 (the start rectangle 1 by X) to Steps(), as in the step table; none when X does not
@@ -129,7 +126,6 @@ protected:
 
     TEnding ending_ = TEnding::DoesNotFit;
     int steps_ = 0;
-    int cycleLength_ = 0;
     int stepBound_ = 0;
 
 private:

@@ -45,8 +45,6 @@ private:
     std::optional<Number> roundedRoot_;
     std::vector<Number> p_;
     std::vector<Number> q_;
-    // The row, from 1 on, with the smallest P so far; 0 before row 1.
-    std::size_t lowestRow_ = 0;
 };
 
 extern template class TFormatRunOf<SoftBinary32>;

@@ -60,8 +60,6 @@ std::string EndingText(const TFormatRun &run, std::string_view separator) {
         return "допуск";
     case TEnding::AtRest:
         return "стороны замерли";
-    case TEnding::Cycle:
-        return "цикл длиной " + IntToStr(run.CycleLength());
     case TEnding::StepBound:
         return "предел шагов: " + IntToStr(run.StepBound());
     case TEnding::DoesNotFit:

@@ -19,7 +19,7 @@ std::string FormatOptionName(TFormat format);
 // The format with either name; none for any other.
 std::optional<TFormat> FormatNamed(std::string_view name);
 
-// How the run ended: "допуск", "стороны замерли", "цикл длиной 2", "X меньше допуска",
+// How the run ended: "допуск", "стороны замерли", "X меньше допуска",
 // "не помещается: |X| больше 3,4028235e+38", "предел шагов: 25000".
 std::string EndingText(const TFormatRun &run, std::string_view separator);
 

@@ -1,11 +1,10 @@
 // The root iteration in every format: counts, endings and roots of a table of X against values
 // worked out apart from this program, the x87's run against the main window's own, the format's
-// largest values, the cycle watch, the exact digits and units in the last place, and the texts of
-// the comparison and of a format's step table.
+// largest values, every significand of a few bits run to its end, the exact digits and units in
+// the last place, and the texts of the comparison and of a format's step table.
 #include "iteration/FormatRunOf.h"
 #include "iteration/FormatTexts.h"
 #include "iteration/GeometricRoot.h"
-#include "iteration/RepeatedPair.h"
 #include "iteration/RootAccuracy.h"
 #include "numbers/Mpfr.h"
 #include "numbers/NumberText.h"
@@ -14,6 +13,8 @@
 
 #include <mpfr.h>
 
+#include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -234,34 +235,28 @@ TEST(FormatRun, ReferencePrecisionIsTheChosenOne) {
     }
 }
 
-// Rows of P and Q in which the last pair comes back.
-struct TPairs {
-    const char *what;
-    std::vector<double> p;
-    std::vector<double> q;
-    int repeatedAfter; // rows back; 0 for none
-};
-
-TEST(RepeatedPair, FindsAPairThatComesBackAndNothingElse) {
-    const TPairs cases[] = {
-        {"falling", {1, 5, 3, 2.5, 2.25}, {9, 1.8, 3, 3.6, 4}, 0},
-        {"a cycle of two", {1, 5, 3, 2, 3}, {9, 1.8, 3, 4.5, 3}, 2},
-        {"a cycle of three", {1, 5, 3, 2, 2.5, 3}, {9, 1.8, 3, 4.5, 3.6, 3}, 3},
-        {"back to the start", {1, 0.5, 1}, {0.1, 0.2, 0.1}, 2},
-        {"the same P with another Q", {1, 5, 3, 2, 3}, {9, 1.8, 3, 4.5, 3.5}, 0},
-    };
-    for (const TPairs &pairs : cases) {
-        std::size_t lowest = 0;
-        int found = 0;
-        for (std::size_t rows = 2; rows <= pairs.p.size(); ++rows) {
-            const std::vector<double> p(pairs.p.begin(), pairs.p.begin() + rows);
-            const std::vector<double> q(pairs.q.begin(), pairs.q.begin() + rows);
-            found = RepeatedPair(p, q, lowest);
-            if (rows < pairs.p.size()) {
-                EXPECT_EQ(found, 0) << pairs.what << " at row " << rows - 1;
-            }
+// No run comes back to an earlier pair of sides (FormatRun.cpp shows why), so the only other way
+// out of a run that never ends would be the bound. Where the sides come to rest a unit or two from
+// √X is where they could go round instead; at a few bits every X from 1 to 4, which holds every
+// significand at both parities of the exponent (the iteration near √X is the same for 4X), can be
+// run, in the reference at that precision.
+TEST(FormatRun, EverySignificandOfAFewBitsEndsBeforeTheBound) {
+    for (int bits = kLeastReferenceBits; bits <= 14; ++bits) {
+        const long significands = 1L << (bits - 1);
+        for (long i = 0; i < 2 * significands; ++i) {
+            // X = (significands + i mod significands) / significands · 2^(i / significands):
+            // written exactly, its 13 binary places at most in 16 decimal ones.
+            const long whole = significands + i % significands;
+            const double x = std::ldexp(static_cast<double>(whole),
+                                        static_cast<int>(i / significands) - (bits - 1));
+            char text[64];
+            const auto written =
+                std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 16);
+            const std::unique_ptr<TFormatRun> run =
+                RunInFormat(TFormat::Reference, Typed(std::string(text, written.ptr)), bits);
+            ASSERT_TRUE(run->Ending() == TEnding::AtRest || run->Ending() == TEnding::Tolerance)
+                << bits << " bits, X = " << text << ": " << EndingText(*run, ".");
         }
-        EXPECT_EQ(found, pairs.repeatedAfter) << pairs.what;
     }
 }
 
