@@ -150,22 +150,6 @@ Extended LevelOf(mpfr_srcptr value) {
 
 } // namespace
 
-template <typename Number>
-std::optional<Extended> TFormatRunOf<Number>::DifferenceLevel(int row) const {
-    const Number difference = P(row) - Q(row);
-    if (difference == numbers_.Whole(0))
-        return std::nullopt;
-    return LevelOf(numbers_.Exact(difference).Get());
-}
-
-template <typename Number>
-std::optional<long> TFormatRunOf<Number>::DifferenceDecade(int row) const {
-    const Number difference = P(row) - Q(row);
-    if (difference == numbers_.Whole(0))
-        return std::nullopt;
-    return DecimalDecade(numbers_.Exact(difference).Get());
-}
-
 namespace {
 
 // The decades of a magnitude that lies between two normal Extended values with the same decades:

@@ -103,13 +103,8 @@ public:
     // The correct digits of a row's P against the format's correctly rounded root of its own X;
     // none where that root is 0 or there is none (X not above 0).
     virtual std::optional<TCorrectDigits> Digits(int row) const = 0;
-    // log10 |P − Q| of a row (P − Q as DifferenceText has it), rounded to the nearest Extended
+    // Where |P − Q| of a row (P − Q as DifferenceText has it) stands among the powers of ten,
     // from the format's own value, which may lie beyond Extended's range; none where P = Q.
-    virtual std::optional<Extended> DifferenceLevel(int row) const = 0;
-    // The decade of |P − Q| of a row: the largest k with 10^k ≤ |P − Q|, decided exactly; none
-    // where P = Q.
-    virtual std::optional<long> DifferenceDecade(int row) const = 0;
-    // The three at once, from one exact value; none where P = Q.
     virtual std::optional<TDifferenceDecades> DifferenceDecades(int row) const = 0;
     // |P − Q| of a row with `digits` significant digits, as printf's %.*g writes it.
     virtual std::string DifferenceMagnitudeText(int row, int digits) const = 0;

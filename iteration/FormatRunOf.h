@@ -28,8 +28,6 @@ public:
     std::string DifferenceText(int row) const override;
     std::string ErrorText(int row) const override;
     std::optional<TCorrectDigits> Digits(int row) const override;
-    std::optional<Extended> DifferenceLevel(int row) const override;
-    std::optional<long> DifferenceDecade(int row) const override;
     std::optional<TDifferenceDecades> DifferenceDecades(int row) const override;
     std::string DifferenceMagnitudeText(int row, int digits) const override;
     std::optional<TCorrectDigits> RootDigits(const TTypedNumber &X) const override;

@@ -344,19 +344,23 @@ TEST(DecimalDecade, PowersOfTenAndTheirNeighbours) {
     }
 }
 
-// binary64 for X = 2: row 0's P − Q is -1, the last row's the spacing of binary64 below 2, -2^-52.
-TEST(FormatRun, DifferenceLevelsAndDecades) {
+// binary64 for X = 2: row 0's P − Q is -1, exactly 10^0, the last row's the spacing of binary64
+// below 2, -2^-52.
+TEST(FormatRun, DifferenceDecadesOfBinary64) {
     const std::unique_ptr<TFormatRun> run = RunInFormat(TFormat::Binary64, Typed("2"));
-    EXPECT_EQ(run->DifferenceLevel(0), Extended(0));
-    EXPECT_EQ(run->DifferenceDecade(0), 0);
-    const int last = run->RowCount() - 1;
-    const Extended level = run->DifferenceLevel(last).value_or(0);
-    EXPECT_LT(Abs(level - (-52 * 0.301029995663981195213738894724493027L)), Extended(1e-17L));
-    EXPECT_EQ(run->DifferenceDecade(last), -16);
-    // A reference run whose last sides meet.
+    const std::optional<TDifferenceDecades> first = run->DifferenceDecades(0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->log10, Extended(0));
+    EXPECT_EQ(first->floor, 0);
+    EXPECT_EQ(first->ceil, 0);
+    const std::optional<TDifferenceDecades> last = run->DifferenceDecades(run->RowCount() - 1);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_LT(Abs(last->log10 - (-52 * 0.301029995663981195213738894724493027L)), Extended(1e-17L));
+    EXPECT_EQ(last->floor, -16);
+    EXPECT_EQ(last->ceil, -15);
+    // A run whose last sides meet.
     const std::unique_ptr<TFormatRun> four = RunInFormat(TFormat::Binary64, Typed("4"));
-    EXPECT_EQ(four->DifferenceLevel(four->RowCount() - 1), std::nullopt);
-    EXPECT_EQ(four->DifferenceDecade(four->RowCount() - 1), std::nullopt);
+    EXPECT_EQ(four->DifferenceDecades(four->RowCount() - 1), std::nullopt);
 }
 
 // Whether a shortest text names a power of ten of at least 1: "1", "100", "1e+30".
@@ -369,30 +373,64 @@ bool NamesAPowerOfTen(const std::string &text) {
            (e == std::string::npos || text[text.find('e') + 1] == '+');
 }
 
+// log10 |P − Q| of a row rounded to the nearest Extended and its decade, the largest k with
+// 10^k ≤ |P − Q|, from the format's exact value by MPFR's logarithm and exact decade alone, apart
+// from the plot's way of finding them.
+struct TExactLevel {
+    Extended log10;
+    long floor;
+};
+
+// Each row's, none where P = Q.
+template <typename Number>
+std::vector<std::optional<TExactLevel>> ExactLevels(const TFormatRunOf<Number> &run,
+                                                    const TFormatNumbers<Number> &numbers) {
+    std::vector<std::optional<TExactLevel>> levels;
+    for (int row = 0; row < run.RowCount(); ++row) {
+        const Number difference = run.P(row) - run.Q(row);
+        if (difference == numbers.Whole(0)) {
+            levels.emplace_back();
+            continue;
+        }
+        const MpfrNumber exact = numbers.Exact(difference);
+        MpfrNumber level(64);
+        const MpfrWideRange wide;
+        mpfr_abs(level.Get(), exact.Get(), MPFR_RNDN);
+        mpfr_log10(level.Get(), level.Get(), MPFR_RNDN);
+        levels.push_back(TExactLevel{ToExtended(level.Get()), DecimalDecade(exact.Get())});
+    }
+    return levels;
+}
+
+// The plot's decades of every row of a run against the exact ones and the shortest text: the
+// ceiling is the next decade but at a power of ten, which a binary value can be only from 1 up
+// (100 in row 0 for X = 101; -1e+30 in binary64 is near 10^30, not it).
+template <typename Number>
+void ExpectExactDecades(const char *x, TFormat format, const TFormatNumbers<Number> &numbers) {
+    const TFormatRunOf<Number> run(format, Typed(x), numbers);
+    const std::vector<std::optional<TExactLevel>> exact = ExactLevels(run, numbers);
+    for (int row = 0; row < run.RowCount(); ++row) {
+        const std::optional<TDifferenceDecades> decades = run.DifferenceDecades(row);
+        const std::optional<TExactLevel> &level = exact[static_cast<std::size_t>(row)];
+        ASSERT_EQ(decades.has_value(), level.has_value()) << x << " " << row;
+        if (!decades)
+            continue;
+        ASSERT_EQ(decades->floor, level->floor) << x << " " << row;
+        ASSERT_TRUE(decades->ceil == decades->floor + 1 ||
+                    (decades->ceil == decades->floor && NamesAPowerOfTen(run.DifferenceText(row))))
+            << x << " " << row << " " << run.DifferenceText(row);
+        ASSERT_LE(Abs(decades->log10 - level->log10), Extended(1e-15L)) << x << " " << row;
+    }
+}
+
 // The plot's decades of every row of wide runs, found between two Extended values where they can
-// be, against the exact decade alone and the shortest text: the ceiling is the next decade but at
-// a power of ten, which a binary value can be only from 1 up (100 in row 0 for X = 101; -1e+30 in
-// binary64 is near 10^30, not it). Beyond the Extended range (the reference's 1e4940) the exact
-// way answers.
+// be; beyond the Extended range (the reference's 1e4940) the exact way answers.
 TEST(FormatRun, DifferenceDecadesOfEveryRowAreExact) {
     for (const char *x :
          {"2", "0.1", "1e30", "101", "1e-4940", "1.18973149535723176502e4932", "1e4940"}) {
-        for (const TFormat format : {TFormat::Binary64, TFormat::Binary128, TFormat::Reference}) {
-            const std::unique_ptr<TFormatRun> run = RunInFormat(format, Typed(x));
-            for (int row = 0; row < run->RowCount(); ++row) {
-                const std::optional<TDifferenceDecades> decades = run->DifferenceDecades(row);
-                ASSERT_EQ(decades.has_value(), run->DifferenceDecade(row).has_value());
-                if (!decades)
-                    continue;
-                ASSERT_EQ(decades->floor, *run->DifferenceDecade(row)) << x << " " << row;
-                ASSERT_TRUE(
-                    decades->ceil == decades->floor + 1 ||
-                    (decades->ceil == decades->floor && NamesAPowerOfTen(run->DifferenceText(row))))
-                    << x << " " << row << " " << run->DifferenceText(row);
-                ASSERT_LE(Abs(decades->log10 - *run->DifferenceLevel(row)), Extended(1e-15L))
-                    << x << " " << row;
-            }
-        }
+        ExpectExactDecades(x, TFormat::Binary64, TFormatNumbers<SoftBinary64>());
+        ExpectExactDecades(x, TFormat::Binary128, TFormatNumbers<SoftBinary128>());
+        ExpectExactDecades(x, TFormat::Reference, TFormatNumbers<WideFloat>(kUsualReferenceBits));
     }
     const std::unique_ptr<TFormatRun> hundred = RunInFormat(TFormat::Binary128, Typed("101"));
     EXPECT_EQ(hundred->DifferenceDecades(0)->floor, 2);
