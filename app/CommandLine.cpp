@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "iteration/FormatRunOf.h"
+#include "iteration/FormatRuns.h"
 #include "iteration/FormatTexts.h"
 #include "numbers/FloatingPointUnit.h"
 #include "numbers/NumberText.h"
@@ -42,8 +43,8 @@ QString Quoted(const QString &text) {
 
 QString FormatList() {
     QStringList names;
-    for (const TFormat format : kFormats)
-        names.append(QString::fromStdString(FormatOptionName(format)));
+    for (const TFormatDescriptor &format : kFormats)
+        names.append(QString::fromUtf8(format.optionName));
     return names.join(QStringLiteral(", "));
 }
 
@@ -132,10 +133,8 @@ int Run(const QCommandLineParser &parser, const TOptions &options) {
                     kUnreadable);
 
     if (compare) {
-        std::vector<std::unique_ptr<TFormatRun>> runs;
-        for (const TFormat each : kFormats)
-            runs.push_back(RunInFormat(each, *X, bits));
-        Write(ComparisonTable(runs, *X, separator));
+        const TFormatRuns runs(*X, bits);
+        Write(ComparisonTable(runs.Runs(), runs.X(), separator));
         return kDone;
     }
     const std::unique_ptr<TFormatRun> run = RunInFormat(*format, *X, bits);

@@ -2,6 +2,7 @@
 // can make: each format alone, all five together, and the comparison's whole table with its
 // texts, digits and units in the last place.
 #include "iteration/FormatRun.h"
+#include "iteration/FormatRuns.h"
 #include "iteration/FormatTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -34,8 +35,8 @@ BENCHMARK_CAPTURE(OneFormat, reference_256, TFormat::Reference)->Unit(benchmark:
 
 void AllFormats(benchmark::State &state) {
     for (auto _ : state) {
-        for (const TFormat format : kFormats) {
-            const std::unique_ptr<TFormatRun> run = RunInFormat(format, LargestExtended());
+        for (const TFormatDescriptor &format : kFormats) {
+            const std::unique_ptr<TFormatRun> run = RunInFormat(format.format, LargestExtended());
             benchmark::DoNotOptimize(run.get());
         }
     }
@@ -44,10 +45,8 @@ BENCHMARK(AllFormats)->Unit(benchmark::kMillisecond);
 
 void ComparisonOfAllFormats(benchmark::State &state) {
     for (auto _ : state) {
-        std::vector<std::unique_ptr<TFormatRun>> runs;
-        for (const TFormat format : kFormats)
-            runs.push_back(RunInFormat(format, LargestExtended()));
-        benchmark::DoNotOptimize(ComparisonTable(runs, LargestExtended(), "."));
+        const TFormatRuns runs(LargestExtended());
+        benchmark::DoNotOptimize(ComparisonTable(runs.Runs(), runs.X(), "."));
     }
 }
 BENCHMARK(ComparisonOfAllFormats)->Unit(benchmark::kMillisecond);

@@ -213,7 +213,8 @@ int main(int argc, char **argv) {
         formats.push_back(*format);
     }
     if (formats.empty())
-        formats.assign(std::begin(kFormats), std::end(kFormats));
+        for (const TFormatDescriptor &format : kFormats)
+            formats.push_back(format.format);
     InitFloatingPointUnit();
 
     std::uint64_t failures = 0;

@@ -3,7 +3,6 @@
 #include "numbers/Decades.h"
 #include "numbers/MpfrText.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -233,23 +232,3 @@ template class TFormatRunOf<WideFloat>;
 // The x87's in software beside the unit's own, for the differential test.
 template class TFormatRunOf<SoftExtended>;
 #endif
-
-std::unique_ptr<TFormatRun> RunInFormat(TFormat format, const TTypedNumber &X, int referenceBits) {
-    switch (format) {
-    case TFormat::Binary32:
-        return std::make_unique<TFormatRunOf<SoftBinary32>>(format, X,
-                                                            TFormatNumbers<SoftBinary32>());
-    case TFormat::Binary64:
-        return std::make_unique<TFormatRunOf<SoftBinary64>>(format, X,
-                                                            TFormatNumbers<SoftBinary64>());
-    case TFormat::X87:
-        return std::make_unique<TFormatRunOf<Extended>>(format, X, TFormatNumbers<Extended>());
-    case TFormat::Binary128:
-        return std::make_unique<TFormatRunOf<SoftBinary128>>(format, X,
-                                                             TFormatNumbers<SoftBinary128>());
-    case TFormat::Reference:
-        break;
-    }
-    const int bits = std::clamp(referenceBits, kLeastReferenceBits, kMostReferenceBits);
-    return std::make_unique<TFormatRunOf<WideFloat>>(format, X, TFormatNumbers<WideFloat>(bits));
-}

@@ -6,6 +6,7 @@
 // root comes to the root of its own X and to √X of the typed text.
 #pragma once
 
+#include "iteration/Formats.h"
 #include "iteration/GeometricRoot.h"
 #include "iteration/RootAccuracy.h"
 #include "iteration/TypedNumber.h"
@@ -24,33 +25,6 @@ struct TDifferenceDecades {
     long floor = 0;
     long ceil = 0;
 };
-
-enum class TFormat { Binary32, Binary64, X87, Binary128, Reference };
-
-inline constexpr TFormat kFormats[] = {TFormat::Binary32, TFormat::Binary64, TFormat::X87,
-                                       TFormat::Binary128, TFormat::Reference};
-
-// The reference's precision in bits: the user's choice within these, 256 unless chosen.
-inline constexpr int kLeastReferenceBits = 2;
-inline constexpr int kMostReferenceBits = 4096;
-inline constexpr int kUsualReferenceBits = 256;
-
-// A format's significant bits, the leading one counted: the reference's are its own.
-constexpr int FormatPrecision(TFormat format, int referenceBits = kUsualReferenceBits) {
-    switch (format) {
-    case TFormat::Binary32:
-        return 24;
-    case TFormat::Binary64:
-        return 53;
-    case TFormat::X87:
-        return 64;
-    case TFormat::Binary128:
-        return 113;
-    case TFormat::Reference:
-        break;
-    }
-    return referenceBits;
-}
 
 // The tolerance as typed: each format reads it, as it reads X.
 inline constexpr const char *kToleranceText = "1e-17";
@@ -131,7 +105,3 @@ private:
 // The run in one format with its values as that format's numbers: Extended for the x87, the soft
 // formats for the others, WideFloat for the reference.
 template <typename Number> class TFormatRunOf;
-
-// The run in `format` for the typed X; the reference with `referenceBits` bits.
-std::unique_ptr<TFormatRun> RunInFormat(TFormat format, const TTypedNumber &X,
-                                        int referenceBits = kUsualReferenceBits);

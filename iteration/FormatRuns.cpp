@@ -6,8 +6,8 @@
 TFormatRuns::TFormatRuns(TTypedNumber X, int referenceBits)
     : x_(std::move(X)),
       referenceBits_(std::clamp(referenceBits, kLeastReferenceBits, kMostReferenceBits)) {
-    for (const TFormat format : kFormats)
-        runs_.push_back(RunInFormat(format, x_, referenceBits_));
+    for (const TFormatDescriptor &format : kFormats)
+        runs_.push_back(RunInFormat(format.format, x_, referenceBits_));
 }
 
 const TFormatRun &TFormatRuns::Run(TFormat format) const {

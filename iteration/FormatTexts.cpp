@@ -4,27 +4,6 @@
 
 namespace {
 
-struct TFormatNames {
-    TFormat format;
-    const char *table;
-    const char *option;
-};
-
-constexpr TFormatNames kNames[] = {
-    {TFormat::Binary32, "binary32", "binary32"},
-    {TFormat::Binary64, "binary64", "binary64"},
-    {TFormat::X87, "x87", "x87"},
-    {TFormat::Binary128, "binary128", "binary128"},
-    {TFormat::Reference, "эталон", "reference"},
-};
-
-const TFormatNames &NamesOf(TFormat format) {
-    for (const TFormatNames &names : kNames)
-        if (names.format == format)
-            return names;
-    return kNames[0];
-}
-
 std::string Line(const std::vector<std::string> &cells) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -36,21 +15,6 @@ std::string Line(const std::vector<std::string> &cells) {
 }
 
 } // namespace
-
-std::string FormatName(TFormat format) {
-    return NamesOf(format).table;
-}
-
-std::string FormatOptionName(TFormat format) {
-    return NamesOf(format).option;
-}
-
-std::optional<TFormat> FormatNamed(std::string_view name) {
-    for (const TFormatNames &names : kNames)
-        if (name == names.table || name == names.option)
-            return names.format;
-    return std::nullopt;
-}
 
 std::string EndingText(const TFormatRun &run, std::string_view separator) {
     switch (run.Ending()) {

@@ -1,4 +1,4 @@
-// The formats compared, as text: each format's names, how a run ended in words, the comparison
+// The formats compared, as text: how a run ended in words, the comparison
 // table (a header and a row for every format's run of one X) and a format's step table, each
 // tab-separated with every line ended by a newline, numbers written with the separator given.
 // Plain C++, as the program's other number texts are.
@@ -11,13 +11,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// The name a table gives a format: "binary32", "binary64", "x87", "binary128", "эталон".
-std::string FormatName(TFormat format);
-// The name the command line gives it: the same but "reference" for "эталон".
-std::string FormatOptionName(TFormat format);
-// The format with either name; none for any other.
-std::optional<TFormat> FormatNamed(std::string_view name);
 
 // How the run ended: "допуск", "стороны замерли", "X меньше допуска",
 // "не помещается: |X| больше 3,4028235e+38", "предел шагов: 25000".

@@ -1,5 +1,6 @@
 #include "ConvergencePlot.h"
 
+#include "iteration/Formats.h"
 #include "platform/Announcement.h"
 #include "platform/RegionalSettings.h"
 #include "steps/PlotLabels.h"
@@ -397,7 +398,7 @@ void TConvergencePlot::FollowSelection(QItemSelectionModel *selection) {
 }
 
 QColor TConvergencePlot::CurveColour() {
-    return QColor(0x1f, 0x5f, 0xbf);
+    return QColor(QRgb{kX87Colour});
 }
 
 QColor TConvergencePlot::MarkerColour() {

@@ -42,9 +42,15 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (const TPace &pace : kPaces)
         PaceBox->addItem(QString::fromUtf8(pace.text));
-    for (const TFormat format : kFormats)
-        FormatBox->addItem(QString(), static_cast<int>(format));
+    for (const TFormatDescriptor &format : kFormats)
+        FormatBox->addItem(QString(), static_cast<int>(format.format));
     FormatBox->setCurrentIndex(FormatBox->findData(static_cast<int>(TFormat::X87)));
+    // The reference's bounds and usual bits are the runs' own, set before anyone listens.
+    BitsBox->setRange(kLeastReferenceBits, kMostReferenceBits);
+    BitsBox->setValue(kUsualReferenceBits);
+    BitsBox->setAccessibleDescription(QStringLiteral("Точность эталона в битах, от %1 до %2")
+                                          .arg(kLeastReferenceBits)
+                                          .arg(kMostReferenceBits));
     Comparison->setModel(&comparison_);
     Comparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Comparison->verticalHeader()->setDefaultSectionSize(Comparison->fontMetrics().height() + 4);
@@ -54,8 +60,8 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
     // Enter or a double-click on a format's row of the comparison shows that format's run.
     connect(Comparison, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         Guarded([&] {
-            if (index.isValid() && index.row() < static_cast<int>(std::size(kFormats)))
-                SetFormat(kFormats[static_cast<std::size_t>(index.row())]);
+            if (index.isValid() && index.row() < static_cast<int>(kFormats.size()))
+                SetFormat(kFormats[static_cast<std::size_t>(index.row())].format);
         });
     });
     connect(BitsBox, &QSpinBox::valueChanged, this,
@@ -150,19 +156,7 @@ const TFormatRun *TStepWindow::ShownRun() const {
 }
 
 QColor TStepWindow::FormatColour(TFormat format) {
-    switch (format) {
-    case TFormat::Binary32:
-        return QColor(0x2e, 0x8b, 0x3e);
-    case TFormat::Binary64:
-        return QColor(0x8e, 0x44, 0xad);
-    case TFormat::X87:
-        break;
-    case TFormat::Binary128:
-        return QColor(0x00, 0x8b, 0x8b);
-    case TFormat::Reference:
-        return QColor(0x80, 0x6a, 0x00);
-    }
-    return TConvergencePlot::CurveColour();
+    return QColor(QRgb{Described(format).colour});
 }
 
 // The x87's levels come from the record, as they did before there were other formats; the
@@ -280,7 +274,7 @@ void TStepWindow::ShowPlot() {
 // the rows scrolling under it.
 void TStepWindow::SizeComparison() {
     Comparison->resizeColumnsToContents();
-    const int rows = static_cast<int>(std::size(kFormats));
+    const int rows = static_cast<int>(kFormats.size());
     const int header =
         Comparison->horizontalHeader()->sizeHint().height() + 2 * Comparison->frameWidth();
     const int row = Comparison->verticalHeader()->defaultSectionSize();

@@ -85,7 +85,7 @@ public:
     TStepTableModel *Model() { return &model_; }
     TComparisonModel *ComparisonRows() { return &comparison_; }
 
-    // The colour of a format's line in the plot; the x87's is the plot's usual colour.
+    // The colour of a format's line in the plot.
     static QColor FormatColour(TFormat format);
 
 signals:

@@ -3,6 +3,7 @@
 // largest values, every significand of a few bits run to its end, the exact digits and units in
 // the last place, and the texts of the comparison and of a format's step table.
 #include "iteration/FormatRunOf.h"
+#include "iteration/FormatRuns.h"
 #include "iteration/FormatTexts.h"
 #include "iteration/GeometricRoot.h"
 #include "iteration/RootAccuracy.h"
@@ -462,10 +463,8 @@ TEST(FormatTexts, ComparisonHeaderAndRows) {
 
 TEST(FormatTexts, ComparisonTableHasARowForEachRun) {
     const TTypedNumber X = Typed("1e30");
-    std::vector<std::unique_ptr<TFormatRun>> runs;
-    for (const TFormat format : kFormats)
-        runs.push_back(RunInFormat(format, X));
-    const std::string table = ComparisonTable(runs, X, ".");
+    const TFormatRuns runs(X);
+    const std::string table = ComparisonTable(runs.Runs(), X, ".");
     EXPECT_TRUE(
         table.starts_with("Формат\tБит\tШагов\tОкончание\tКорень\tВерных цифр\tОшибка, ulp\n"));
     EXPECT_NE(table.find("\nbinary32\t24\t54\tстороны замерли\t1.00000005e+15\t7\t1\n"),
@@ -475,9 +474,9 @@ TEST(FormatTexts, ComparisonTableHasARowForEachRun) {
 }
 
 TEST(FormatTexts, FormatNames) {
-    for (const TFormat format : kFormats) {
-        EXPECT_EQ(FormatNamed(FormatName(format)), format);
-        EXPECT_EQ(FormatNamed(FormatOptionName(format)), format);
+    for (const TFormatDescriptor &format : kFormats) {
+        EXPECT_EQ(FormatNamed(FormatName(format.format)), format.format);
+        EXPECT_EQ(FormatNamed(FormatOptionName(format.format)), format.format);
     }
     EXPECT_EQ(FormatName(TFormat::Reference), "эталон");
     EXPECT_EQ(FormatOptionName(TFormat::Reference), "reference");

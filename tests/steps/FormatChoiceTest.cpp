@@ -280,8 +280,8 @@ void FormatChoiceTest::neverANanOrAnInfinity() {
     QFETCH(QString, x);
     OpenAfter(x);
     main_->boxes.clear();
-    for (const TFormat format : kFormats) {
-        Choose(format);
+    for (const TFormatDescriptor &format : kFormats) {
+        Choose(format.format);
         for (const QString &text : ShownTexts())
             QVERIFY2(!ShowsNonFinite(text), qPrintable(text));
     }
@@ -511,8 +511,8 @@ void FormatChoiceTest::theOtherFormatsFollowTheFirstPaintInPlace() {
     disconnect(firstPaint);
     QCOMPARE(rowsAtFirstPaint, 6);
     QVERIFY(FormatsArrive());
-    QCOMPARE(window_->ComparisonRows()->rowCount(), static_cast<int>(std::size(kFormats)));
-    QCOMPARE(window_->Plot->Series().size(), std::size(kFormats));
+    QCOMPARE(window_->ComparisonRows()->rowCount(), static_cast<int>(kFormats.size()));
+    QCOMPARE(window_->Plot->Series().size(), kFormats.size());
     QCOMPARE(window_->Format(), TFormat::X87);
     QCOMPARE(window_->CurrentRow(), 5);
     QCOMPARE(places(), placesAtFirstPaint);
