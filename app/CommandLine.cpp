@@ -9,7 +9,7 @@
 #include "picture/RunRecord.h"
 #include "platform/QtTranslations.h"
 #include "platform/RegionalSettings.h"
-#include "steps/StepTableModel.h"
+#include "steps/StepRows.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -83,14 +84,19 @@ bool GivenTwice(const QCommandLineParser &parser, const TOptions &options, QStri
     return false;
 }
 
-// The x87's step table as the step window saves it: its table model over the record the
-// main window's picture would write, its two pixel columns included.
-std::string X87StepTable(const TTypedNumber &X) {
-    const TFormatRunOf<Extended> run(TFormat::X87, X, TFormatNumbers<Extended>());
+// A format's step table as the step window saves it: for the x87 the record the main window's
+// picture would write, its two pixel columns included, for another format its run.
+std::string StepTable(const TFormatRun &run, const TTypedNumber &X, std::string_view separator) {
     TRunRecord record;
-    RecordIterations(*run.X(), MainPictureSide, record);
-    const TStepTableModel model(&record);
-    return model.WholeTable().toStdString();
+    TStepRows rows(&record);
+    if (run.Format() == TFormat::X87) {
+        const TFormatRunOf<Extended> x87(TFormat::X87, X, TFormatNumbers<Extended>());
+        RecordIterations(*x87.X(), MainPictureSide, record);
+        rows.RunChanged();
+    } else {
+        rows.ShowFormatRun(&run);
+    }
+    return rows.WholeTable(separator);
 }
 
 int Run(const QCommandLineParser &parser, const TOptions &options) {
@@ -143,7 +149,7 @@ int Run(const QCommandLineParser &parser, const TOptions &options) {
                         .arg(QString::fromStdString(FormatOptionName(*format)),
                              QString::fromStdString(WithSeparator(run->LargestText(), separator))),
                     kUnreadable);
-    Write(*format == TFormat::X87 ? X87StepTable(*X) : StepTable(*run, separator));
+    Write(StepTable(*run, *X, separator));
     return kDone;
 }
 

@@ -62,14 +62,3 @@ std::string ComparisonTable(const std::vector<std::unique_ptr<TFormatRun>> &runs
         table += Line(ComparisonRow(*run, X, separator));
     return table;
 }
-
-std::string StepTable(const TFormatRun &run, std::string_view separator) {
-    std::string table = Line({"Шаг", "P", "Q", "P − Q", "P − √X", "Верных цифр"});
-    for (int row = 0; row < run.RowCount(); ++row) {
-        table += Line({IntToStr(row), WithSeparator(run.PText(row), separator),
-                       WithSeparator(run.QText(row), separator),
-                       WithSeparator(run.DifferenceText(row), separator),
-                       WithSeparator(run.ErrorText(row), separator), DigitsText(run.Digits(row))});
-    }
-    return table;
-}

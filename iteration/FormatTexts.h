@@ -1,7 +1,7 @@
-// The formats compared, as text: how a run ended in words, the comparison
-// table (a header and a row for every format's run of one X) and a format's step table, each
-// tab-separated with every line ended by a newline, numbers written with the separator given.
-// Plain C++, as the program's other number texts are.
+// The formats compared, as text: how a run ended in words, a run's correct digits, and the
+// comparison table (a header and a row for every format's run of one X), tab-separated with every
+// line ended by a newline, numbers written with the separator given. Plain C++, as the program's
+// other number texts are.
 #pragma once
 
 #include "iteration/FormatRun.h"
@@ -31,8 +31,3 @@ std::vector<std::string> ComparisonRow(const TFormatRun &run, const TTypedNumber
 // The header and then a row for each run.
 std::string ComparisonTable(const std::vector<std::unique_ptr<TFormatRun>> &runs,
                             const TTypedNumber &X, std::string_view separator);
-
-// A run's step table in the columns that every format's run has: Шаг, P, Q, P − Q, P − √X,
-// Верных цифр, as the step window has them for its own run (√X the format's correctly rounded
-// root of its own X); the header and then rows 0 to the last.
-std::string StepTable(const TFormatRun &run, std::string_view separator);

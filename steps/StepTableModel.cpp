@@ -1,59 +1,13 @@
 #include "StepTableModel.h"
 
-#include "iteration/FormatTexts.h"
-#include "numbers/ExtendedMath.h"
-#include "picture/PictureDescription.h"
 #include "platform/RegionalSettings.h"
 #include "steps/StepTexts.h"
 #include "steps/TabSeparated.h"
 
-#include <QStringList>
-
+#include <cstdlib>
 #include <vector>
 
-// Each column once: its header, what it holds (the header's tooltip), its usual text, which
-// sizes it while there are no rows, what its cells show and, for a column of exact values, the
-// value each cell writes.
-struct TStepTableModel::TColumn {
-    const char *header;
-    const char *tooltip;
-    const char *sample;
-    QString (*text)(const TStepTableModel &model, int row);
-    Extended (*value)(const TStepTableModel &model, int row) = nullptr;
-};
-
 namespace {
-
-QString Number(Extended value) {
-    return QString::fromStdString(ShortestText(value, DecimalSeparator().toStdString()));
-}
-
-QString FormatNumber(const std::string &text) {
-    return WithDecimalSeparator(text);
-}
-
-// The columns of another format's run: Шаг to Верных цифр, √X that format's correctly rounded
-// root of its own X.
-constexpr int kFormatColumns = TStepTableModel::DigitsColumn + 1;
-
-QString FormatText(const TFormatRun &run, int row, int column) {
-    switch (column) {
-    case TStepTableModel::StepColumn:
-        return QString::number(row);
-    case TStepTableModel::PColumn:
-        return FormatNumber(run.PText(row));
-    case TStepTableModel::QColumn:
-        return FormatNumber(run.QText(row));
-    case TStepTableModel::DifferenceColumn:
-        return FormatNumber(run.DifferenceText(row));
-    case TStepTableModel::ErrorColumn:
-        return FormatNumber(run.ErrorText(row));
-    case TStepTableModel::DigitsColumn:
-        return QString::fromStdString(DigitsText(run.Digits(row)));
-    default:
-        return {};
-    }
-}
 
 // How many decimal digits `n` has.
 int DigitCount(long n) {
@@ -65,72 +19,19 @@ int DigitCount(long n) {
 
 } // namespace
 
-const TStepTableModel::TColumn TStepTableModel::kColumns[ColumnCount] = {
-    {"Шаг", "Номер замены; строка 0 — исходный прямоугольник 1 × X", "0",
-     [](const TStepTableModel &, int row) {
-         return QString::number(row);
-     }},
-    {"P", "Первая сторона: 1 в строке 0, дальше (P + Q)/2 прежней строки; точное значение", "0",
-     [](const TStepTableModel &model, int row) { return Number(model.record_->Row(row).P); },
-     [](const TStepTableModel &model, int row) {
-         return model.record_->Row(row).P;
-     }},
-    {"Q", "Вторая сторона, X / P: прямоугольник той же площади; точное значение", "0",
-     [](const TStepTableModel &model, int row) { return Number(model.record_->Row(row).Q); },
-     [](const TStepTableModel &model, int row) {
-         return model.record_->Row(row).Q;
-     }},
-    {"P − Q", "Разность сторон, округлённая один раз", "0",
-     [](const TStepTableModel &model, int row) { return Number(model.Difference(row)); },
-     [](const TStepTableModel &model, int row) {
-         return model.Difference(row);
-     }},
-    {"P − √X", "Отличие P от библиотечного корня √X, округлённое один раз", "0",
-     [](const TStepTableModel &model, int row) {
-         return model.root_ ? Number(model.Error(row)) : QString();
-     },
-     [](const TStepTableModel &model, int row) {
-         return model.Error(row);
-     }},
-    {"Верных цифр",
-     "Верные значащие цифры P: ⌊−lg(|P − √X| / √X)⌋, не меньше 0; «все» — P равно √X", "все",
-     [](const TStepTableModel &model, int row) {
-         return QString::fromStdString(CorrectDigitsText(model.record_->Row(row).P, model.root_));
-     }},
-    {"Ширина, пикс.", "Ширина нарисованного прямоугольника в пикселях, по Q", "000",
-     [](const TStepTableModel &model, int row) {
-         return model.record_->Drawn(row) ? QString::number(model.record_->Row(row).X2) : QString();
-     }},
-    {"Высота, пикс.", "Высота нарисованного прямоугольника в пикселях, по P", "000",
-     [](const TStepTableModel &model, int row) {
-         return model.record_->Drawn(row) ? QString::number(model.record_->Row(row).Y2) : QString();
-     }},
-};
-
 TStepTableModel::TStepTableModel(const TRunRecord *record, QObject *parent)
-    : QAbstractTableModel(parent), record_(record) {
-    RunChanged();
-}
+    : QAbstractTableModel(parent), rows_(record) {}
 
-// The root is the one the main window shows beside the iterated root, so that row n's error is
-// its difference.
 void TStepTableModel::RunChanged() {
     beginResetModel();
-    run_ = nullptr;
-    root_.reset();
-    if (record_->Recorded() && !(record_->X() < 0))
-        root_ = Sqrt(record_->X());
+    rows_.RunChanged();
     widestFound_ = false;
     endResetModel();
 }
 
 void TStepTableModel::ShowFormatRun(const TFormatRun *run) {
-    if (run == nullptr) {
-        RunChanged();
-        return;
-    }
     beginResetModel();
-    run_ = run;
+    rows_.ShowFormatRun(run);
     widestFound_ = false;
     endResetModel();
 }
@@ -140,10 +41,11 @@ void TStepTableModel::ShowFormatRun(const TFormatRun *run) {
 // (⌈p · log10 2⌉ + 1), a sign, a point and an exponent as long as that of X, of 1 / X or of the
 // smallest difference the precision can tell from the root.
 void TStepTableModel::FindWidestFormatTexts() const {
-    const long digits = (static_cast<long>(run_->Precision()) * 30103 + 99999) / 100000 + 1;
+    const TFormatRun *run = rows_.FormatRun();
+    const long digits = (static_cast<long>(run->Precision()) * 30103 + 99999) / 100000 + 1;
     long decades = 4;
-    if (run_->RowCount() > 0) {
-        const std::string x = run_->XText();
+    if (run->RowCount() > 0) {
+        const std::string x = run->XText();
         const std::size_t e = x.find('e');
         const long xDecade =
             e == std::string::npos ? static_cast<long>(x.size()) : std::atol(x.c_str() + e + 1);
@@ -152,13 +54,14 @@ void TStepTableModel::FindWidestFormatTexts() const {
     const QString number =
         QStringLiteral("-0.") + QString(static_cast<qsizetype>(digits), QLatin1Char('0')) +
         QStringLiteral("e-") + QString(static_cast<qsizetype>(decades), QLatin1Char('0'));
-    for (int column = 0; column < ColumnCount; ++column) {
-        QString widest = QString::fromUtf8(kColumns[column].sample);
-        if (column == StepColumn)
-            widest = QString::number(std::max(run_->RowCount() - 1, 0));
-        else if (column != DigitsColumn && column < kFormatColumns)
+    for (int column = 0; column < TStepRows::ColumnCount; ++column) {
+        QString widest = QString::fromUtf8(TStepRows::Sample(column));
+        if (column == TStepRows::StepColumn)
+            widest = QString::number(std::max(run->RowCount() - 1, 0));
+        else if (column != TStepRows::DigitsColumn && column < TStepRows::kFormatColumns)
             widest = number;
-        widest_[static_cast<std::size_t>(column)] = column < kFormatColumns ? widest : QString();
+        widest_[static_cast<std::size_t>(column)] =
+            column < TStepRows::kFormatColumns ? widest : QString();
     }
 }
 
@@ -167,20 +70,20 @@ void TStepTableModel::FindWidestFormatTexts() const {
 // window); the others are written whole. Texts of one length differ in width by less than the
 // column's padding, so the longest stands for them all.
 void TStepTableModel::FindWidestTexts() const {
+    const int rows = rows_.RowCount();
     std::vector<Extended> values;
-    for (int column = 0; column < ColumnCount; ++column) {
-        const TColumn &kind = kColumns[column];
-        QString widest = QString::fromUtf8(kind.sample);
-        if (kind.value != nullptr) {
+    for (int column = 0; column < TStepRows::ColumnCount; ++column) {
+        QString widest = QString::fromUtf8(TStepRows::Sample(column));
+        if (rows > 0 && rows_.Value(0, column)) {
             values.clear();
-            for (int row = 0; row < record_->RowCount(); ++row)
-                values.push_back(kind.value(*this, row));
+            for (int row = 0; row < rows; ++row)
+                values.push_back(*rows_.Value(row, column));
             const int longest = LongestShortestText(values);
-            if (longest >= 0 && kind.text(*this, longest).size() > widest.size())
-                widest = kind.text(*this, longest);
+            if (longest >= 0 && Text(longest, column).size() > widest.size())
+                widest = Text(longest, column);
         } else {
-            for (int row = 0; row < record_->RowCount(); ++row) {
-                QString text = kind.text(*this, row);
+            for (int row = 0; row < rows; ++row) {
+                QString text = Text(row, column);
                 if (text.size() > widest.size())
                     widest = std::move(text);
             }
@@ -190,38 +93,24 @@ void TStepTableModel::FindWidestTexts() const {
 }
 
 int TStepTableModel::rowCount(const QModelIndex &parent) const {
-    if (parent.isValid())
-        return 0;
-    return run_ != nullptr ? run_->RowCount() : record_->RowCount();
+    return parent.isValid() ? 0 : rows_.RowCount();
 }
 
 int TStepTableModel::columnCount(const QModelIndex &parent) const {
-    if (parent.isValid())
-        return 0;
-    return run_ != nullptr ? kFormatColumns : ColumnCount;
-}
-
-Extended TStepTableModel::Difference(int row) const {
-    return record_->Row(row).P - record_->Row(row).Q;
-}
-
-Extended TStepTableModel::Error(int row) const {
-    return record_->Row(row).P - root_.value_or(0);
+    return parent.isValid() ? 0 : rows_.ColumnsShown();
 }
 
 QString TStepTableModel::Text(int row, int column) const {
-    if (column < 0 || column >= columnCount())
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
-    if (run_ != nullptr)
-        return FormatText(*run_, row, column);
-    return kColumns[column].text(*this, row);
+    return QString::fromStdString(rows_.Text(row, column, DecimalSeparator().toStdString()));
 }
 
 QString TStepTableModel::WidestText(int column) const {
-    if (column < 0 || column >= ColumnCount)
+    if (column < 0 || column >= TStepRows::ColumnCount)
         return {};
     if (!widestFound_) {
-        if (run_ != nullptr)
+        if (rows_.FormatRun() != nullptr)
             FindWidestFormatTexts();
         else
             FindWidestTexts();
@@ -231,7 +120,8 @@ QString TStepTableModel::WidestText(int column) const {
 }
 
 QString TStepTableModel::RunName() const {
-    return record_->Recorded() ? QStringLiteral("X = ") + FloatToStr(record_->X()) : QString();
+    const TRunRecord &record = rows_.Record();
+    return record.Recorded() ? QStringLiteral("X = ") + FloatToStr(record.X()) : QString();
 }
 
 QVariant TStepTableModel::data(const QModelIndex &index, int role) const {
@@ -247,12 +137,9 @@ QVariant TStepTableModel::data(const QModelIndex &index, int role) const {
 QVariant TStepTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
         if (role == Qt::DisplayRole)
-            return QString::fromUtf8(kColumns[section].header);
-        if (role == Qt::ToolTipRole && run_ != nullptr && section == ErrorColumn)
-            return QStringLiteral("Отличие P от правильно округлённого в этом формате корня √X, "
-                                  "округлённое один раз");
+            return QString::fromUtf8(TStepRows::Header(section));
         if (role == Qt::ToolTipRole)
-            return QString::fromUtf8(kColumns[section].tooltip);
+            return QString::fromUtf8(rows_.Tooltip(section));
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

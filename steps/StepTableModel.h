@@ -1,34 +1,19 @@
-// The table of a recorded run: one row for every pair of sides, read straight from the record
-// (no item per cell), each value written as the shortest text that reads back to it; or, in its
-// place, another format's run of the same X in the columns every format's run has (Шаг to Верных
-// цифр: no rectangles were drawn for it).
+// The step window's table model over the step table's rows (TStepRows): a recorded run, one row
+// for every pair of sides, read straight from the record (no item per cell), or in its place
+// another format's run of the same X; the cells with the user's decimal separator.
 #pragma once
 
-#include "iteration/FormatRun.h"
-#include "picture/RunRecord.h"
+#include "steps/StepRows.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 
 #include <array>
-#include <optional>
 
 class TStepTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column {
-        StepColumn,
-        PColumn,
-        QColumn,
-        DifferenceColumn,
-        ErrorColumn,
-        DigitsColumn,
-        WidthColumn,
-        HeightColumn,
-        ColumnCount
-    };
-
     // Shows `record`, which outlives the model.
     explicit TStepTableModel(const TRunRecord *record, QObject *parent = nullptr);
 
@@ -37,7 +22,8 @@ public:
     // Shows `run` (which outlives the model, or until the next call) in place of the record's,
     // or the record's again for nullptr.
     void ShowFormatRun(const TFormatRun *run);
-    const TFormatRun *FormatRun() const { return run_; }
+    const TFormatRun *FormatRun() const { return rows_.FormatRun(); }
+    const TStepRows &Rows() const { return rows_; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -63,21 +49,12 @@ public:
     // "X = 2,5", or empty before the first run: what the window's title and file names say.
     QString RunName() const;
 
-    // P - Q and P - √X of a row, each rounded once in Extended.
-    Extended Difference(int row) const;
-    Extended Error(int row) const;
-
 private:
-    struct TColumn;
-    static const TColumn kColumns[ColumnCount];
-
     void FindWidestTexts() const;
     void FindWidestFormatTexts() const;
 
-    const TRunRecord *record_;
-    const TFormatRun *run_ = nullptr;
-    std::optional<Extended> root_; // the library's √X; none for a negative X
+    TStepRows rows_;
     // Writing every value of a long run takes milliseconds, so it waits until a column is sized.
-    mutable std::array<QString, ColumnCount> widest_;
+    mutable std::array<QString, TStepRows::ColumnCount> widest_;
     mutable bool widestFound_ = false;
 };

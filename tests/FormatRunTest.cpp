@@ -1,7 +1,7 @@
 // The root iteration in every format: counts, endings and roots of a table of X against values
 // worked out apart from this program, the x87's run against the main window's own, the format's
 // largest values, every significand of a few bits run to its end, the exact digits and units in
-// the last place, and the texts of the comparison and of a format's step table.
+// the last place, and the texts of the comparison.
 #include "iteration/FormatRunOf.h"
 #include "iteration/FormatRuns.h"
 #include "iteration/FormatTexts.h"
@@ -482,24 +482,6 @@ TEST(FormatTexts, FormatNames) {
     EXPECT_EQ(FormatOptionName(TFormat::Reference), "reference");
     EXPECT_EQ(FormatNamed("float"), std::nullopt);
     EXPECT_EQ(FormatNamed(""), std::nullopt);
-}
-
-// binary64 for X = 2: at rest on the neighbours of √2 after six replacements, P one unit below the
-// correctly rounded root, 0x1.6a09e667f3bcdp+0 = 1.4142135623730951.
-TEST(FormatTexts, StepTableOfBinary64) {
-    const std::unique_ptr<TFormatRun> run = RunInFormat(TFormat::Binary64, Typed("2"));
-    const std::string table = StepTable(*run, ",");
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < table.size();) {
-        const std::size_t end = table.find('\n', start);
-        lines.push_back(table.substr(start, end - start));
-        start = end + 1;
-    }
-    ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "Шаг\tP\tQ\tP − Q\tP − √X\tВерных цифр");
-    EXPECT_EQ(lines[1], "0\t1\t2\t-1\t-0,41421356237309515\t0");
-    EXPECT_EQ(lines[7], "6\t1,414213562373095\t1,4142135623730951\t-2,220446049250313e-16\t"
-                        "-2,220446049250313e-16\t15");
 }
 
 } // namespace

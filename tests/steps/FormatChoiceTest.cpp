@@ -8,6 +8,7 @@
 #include "mainwindow/PictureCommands.h"
 #include "platform/Announcement.h"
 #include "steps/PlotGeometry.h"
+#include "steps/StepRows.h"
 #include "steps/StepWindow.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TestMain.h"
@@ -545,7 +546,10 @@ void FormatChoiceTest::copiesTheChosenFormatsRowsAsTheCommandLineWritesThem() {
     window_->Table->CopySelection();
     const std::unique_ptr<TFormatRun> run =
         RunInFormat(TFormat::Binary32, *TTypedNumber::Read("1e30", "."));
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(StepTable(*run, ".")));
+    const TRunRecord none;
+    TStepRows written(&none);
+    written.ShowFormatRun(run.get());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(written.WholeTable(".")));
 }
 
 GEOMETRIC_ROOT_TEST_MAIN(FormatChoiceTest)

@@ -150,17 +150,16 @@ void StepTableTest::pairsAgainstAnIndependentComputation() {
             QVERIFY2(
                 text.size() <= model.WidestText(column).size(),
                 qPrintable(QStringLiteral("row %1 column %2: %3").arg(row).arg(column).arg(text)));
-            if (column == TStepTableModel::DigitsColumn)
+            if (column == TStepRows::DigitsColumn)
                 continue;
             QCOMPARE(text, expected[column]);
         }
-        QVERIFY2(CellStandsFor(model.Text(row, TStepTableModel::PColumn), p),
-                 qPrintable(expected[1]));
-        QVERIFY2(CellStandsFor(model.Text(row, TStepTableModel::DifferenceColumn), p - q),
+        QVERIFY2(CellStandsFor(model.Text(row, TStepRows::PColumn), p), qPrintable(expected[1]));
+        QVERIFY2(CellStandsFor(model.Text(row, TStepRows::DifferenceColumn), p - q),
                  qPrintable(expected[3]));
 
         // A whole number of digits d: |error| / √X at most 10^-d and above 10^-(d + 1).
-        const QString digits = model.Text(row, TStepTableModel::DigitsColumn);
+        const QString digits = model.Text(row, TStepRows::DigitsColumn);
         if (error == 0) {
             QCOMPARE(digits, QStringLiteral("все"));
         } else {
@@ -208,12 +207,12 @@ void StepTableTest::largestExtendedFirstAndLastRows() {
     const TStepRow &last = record.Row(8198);
     QCOMPARE(last.P, pairs.back().P);
     QCOMPARE(NextAfter(last.P, 0.0L), last.Q);
-    QCOMPARE(model.Text(8198, TStepTableModel::WidthColumn), QString());
-    QCOMPARE(model.Text(8198, TStepTableModel::HeightColumn), QString());
-    QCOMPARE(model.Text(8197, TStepTableModel::WidthColumn), QStringLiteral("0"));
-    QCOMPARE(model.Text(8198, TStepTableModel::DigitsColumn), QStringLiteral("19"));
+    QCOMPARE(model.Text(8198, TStepRows::WidthColumn), QString());
+    QCOMPARE(model.Text(8198, TStepRows::HeightColumn), QString());
+    QCOMPARE(model.Text(8197, TStepRows::WidthColumn), QStringLiteral("0"));
+    QCOMPARE(model.Text(8198, TStepRows::DigitsColumn), QStringLiteral("19"));
     // The widest texts hold the longest exact values of the run, exponents whole.
-    QCOMPARE(model.WidestText(TStepTableModel::QColumn).size(),
+    QCOMPARE(model.WidestText(TStepRows::QColumn).size(),
              QStringLiteral("1.09074813561941592716e+2466").size());
 }
 
@@ -234,10 +233,10 @@ void StepTableTest::documentedPairsForFour() {
         QCOMPARE(record.Row(row).P, documented[std::size_t(row)].P);
         QCOMPARE(record.Row(row).Q, documented[std::size_t(row)].Q);
     }
-    QCOMPARE(model.Text(6, TStepTableModel::DifferenceColumn), QStringLiteral("0"));
-    QCOMPARE(model.Text(6, TStepTableModel::DigitsColumn), QStringLiteral("все"));
-    QCOMPARE(model.Text(5, TStepTableModel::WidthColumn), QStringLiteral("256"));
-    QCOMPARE(model.Text(5, TStepTableModel::HeightColumn), QStringLiteral("257"));
+    QCOMPARE(model.Text(6, TStepRows::DifferenceColumn), QStringLiteral("0"));
+    QCOMPARE(model.Text(6, TStepRows::DigitsColumn), QStringLiteral("все"));
+    QCOMPARE(model.Text(5, TStepRows::WidthColumn), QStringLiteral("256"));
+    QCOMPARE(model.Text(5, TStepRows::HeightColumn), QStringLiteral("257"));
 }
 
 void StepTableTest::belowTheToleranceRowZeroAlone_data() {

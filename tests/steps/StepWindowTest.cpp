@@ -367,14 +367,14 @@ void StepWindowTest::noNumberIsCut() {
     const int margin = window_->Table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
                                                             window_->Table) +
                        1;
-    for (const int column : {int(TStepTableModel::PColumn), int(TStepTableModel::QColumn)}) {
+    for (const int column : {int(TStepRows::PColumn), int(TStepRows::QColumn)}) {
         const int room = window_->Table->columnWidth(column) - 2 * margin - 1;
         for (int row = 0; row < window_->Model()->rowCount(); ++row) {
             const QString text = window_->Model()->Text(row, column);
             const QString shown = metrics.elidedText(text, window_->Table->textElideMode(), room);
             QVERIFY2(shown == text, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(shown)));
-            const Extended side = column == TStepTableModel::PColumn ? run_->record.Row(row).P
-                                                                     : run_->record.Row(row).Q;
+            const Extended side =
+                column == TStepRows::PColumn ? run_->record.Row(row).P : run_->record.Row(row).Q;
             QVERIFY2(StandsFor(shown.toStdString(), DecimalSeparator().toStdString(), side),
                      qPrintable(shown));
         }
@@ -382,8 +382,8 @@ void StepWindowTest::noNumberIsCut() {
     // The table scrolls sideways rather than squeezing its columns.
     window_->resize(300, window_->height());
     QTRY_VERIFY(window_->Table->horizontalScrollBar()->maximum() > 0);
-    QCOMPARE(window_->Table->columnWidth(TStepTableModel::QColumn),
-             metrics.horizontalAdvance(window_->Model()->WidestText(TStepTableModel::QColumn)) +
+    QCOMPARE(window_->Table->columnWidth(TStepRows::QColumn),
+             metrics.horizontalAdvance(window_->Model()->WidestText(TStepRows::QColumn)) +
                  2 * metrics.horizontalAdvance(QLatin1Char('0')));
 }
 
