@@ -137,6 +137,12 @@ int Run(const QCommandLineParser &parser, const TOptions &options) {
     if (!X)
         return Fail(QStringLiteral("X не прочитано: %1 — это не число").arg(Quoted(text)),
                     kUnreadable);
+    // Neither table has anything to say of a root that does not exist: the iteration's 0 for an X
+    // below the tolerance is no root of a negative X.
+    if (X->Negative() && !X->IsZero())
+        return Fail(
+            QStringLiteral("X меньше нуля: у %1 нет действительного корня").arg(Quoted(text)),
+            kUnreadable);
 
     if (compare) {
         const TFormatRuns runs(*X, bits);

@@ -13,7 +13,8 @@ TFormatRunOf<Number>::TFormatRunOf(TFormat format, const TTypedNumber &X,
     x_ = numbers_.Read(X.Normalised());
     if (!x_)
         return;
-    if (!(*x_ < numbers_.Whole(0)))
+    noRealRoot_ = *x_ < numbers_.Whole(0);
+    if (!noRealRoot_)
         roundedRoot_ = numbers_.Root(*x_);
     Iterate(*numbers_.Read(kToleranceText));
 }

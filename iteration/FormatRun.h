@@ -49,6 +49,9 @@ public:
     int Precision() const { return precision_; }
     TEnding Ending() const { return ending_; }
     bool Fits() const { return ending_ != TEnding::DoesNotFit; }
+    // X below zero as the format holds it: it has no real root, and the run's 0 (it ends at once,
+    // below the tolerance) is none either.
+    bool NoRealRoot() const { return noRealRoot_; }
     // The replacements made.
     int Steps() const { return steps_; }
     // The most replacements a run of this X may make: far more than any run needs.
@@ -96,6 +99,7 @@ protected:
     TEnding ending_ = TEnding::DoesNotFit;
     int steps_ = 0;
     int stepBound_ = 0;
+    bool noRealRoot_ = false;
 
 private:
     TFormat format_;

@@ -19,7 +19,7 @@ std::string Line(const std::vector<std::string> &cells) {
 std::string EndingText(const TFormatRun &run, std::string_view separator) {
     switch (run.Ending()) {
     case TEnding::BelowTolerance:
-        return "X меньше допуска";
+        return run.NoRealRoot() ? "X меньше нуля: действительного корня нет" : "X меньше допуска";
     case TEnding::Tolerance:
         return "допуск";
     case TEnding::AtRest:
@@ -49,7 +49,7 @@ std::vector<std::string> ComparisonRow(const TFormatRun &run, const TTypedNumber
         return {cells[0], cells[1], {}, EndingText(run, separator), {}, {}, {}};
     cells.push_back(IntToStr(run.Steps()));
     cells.push_back(EndingText(run, separator));
-    cells.push_back(WithSeparator(run.RootText(), separator));
+    cells.push_back(run.NoRealRoot() ? std::string() : WithSeparator(run.RootText(), separator));
     cells.push_back(DigitsText(run.RootDigits(X)));
     cells.push_back(run.RootUnits().value_or(std::string()));
     return cells;

@@ -13,7 +13,8 @@
 #include <vector>
 
 // How the run ended: "допуск", "стороны замерли", "X меньше допуска",
-// "не помещается: |X| больше 3,4028235e+38", "предел шагов: 25000".
+// "X меньше нуля: действительного корня нет", "не помещается: |X| больше 3,4028235e+38",
+// "предел шагов: 25000".
 std::string EndingText(const TFormatRun &run, std::string_view separator);
 
 // "все" or the whole number; empty for none.
@@ -25,7 +26,8 @@ std::vector<std::string> ComparisonHeader();
 // A run's cells under that header: its format, its precision in bits, its replacements, its
 // ending, its root, the root's correct digits against √X of the typed text, its distance in
 // units in the last place from the format's correctly rounded root of its own X. A format that X
-// does not fit has only its name, its bits and its ending.
+// does not fit has only its name, its bits and its ending; for an X below zero, which has no root,
+// the root and what is said of it are empty.
 std::vector<std::string> ComparisonRow(const TFormatRun &run, const TTypedNumber &X,
                                        std::string_view separator);
 // The header and then a row for each run.

@@ -194,7 +194,7 @@ QString TStepWindow::FormatSummaryText() const {
     const std::string separator = DecimalSeparator().toStdString();
     const QString name = QString::fromStdString(FormatName(format_));
     const QString ending = QString::fromStdString(EndingText(*run, separator));
-    if (!run->Fits())
+    if (!run->Fits() || run->NoRealRoot())
         return name + QStringLiteral(": ") + ending;
     return QStringLiteral("%1: %2 %3, %4, корень %5")
         .arg(name, QString::number(run->Steps()), StepsWord(run->Steps()), ending,

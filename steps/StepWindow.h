@@ -62,7 +62,8 @@ public:
     TFormat Format() const { return format_; }
     void SetFormat(TFormat format);
     // What the window says of the shown format's run: "binary32: 4 шага, допуск, корень 1,4142135",
-    // "binary32: не помещается: |X| больше 3,4028235e+38".
+    // "binary32: не помещается: |X| больше 3,4028235e+38",
+    // "binary32: X меньше нуля: действительного корня нет".
     QString FormatSummaryText() const;
 
     // Plays the rows from the selected one to the last (from the first when the last is

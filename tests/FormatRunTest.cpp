@@ -456,9 +456,24 @@ TEST(FormatTexts, ComparisonHeaderAndRows) {
     EXPECT_EQ(ComparisonRow(*RunInFormat(TFormat::Binary32, huge), huge, ","),
               (std::vector<std::string>{"binary32", "24", "",
                                         "не помещается: |X| больше 3,4028235e+38", "", "", ""}));
+    // Below zero there is no root to show: the run's 0 is not one. Zero, signed or not, has its
+    // root 0; a negative text that a format holds as -0 is zero there.
     const TTypedNumber negative = Typed("-4");
-    EXPECT_EQ(ComparisonRow(*RunInFormat(TFormat::Binary64, negative), negative, "."),
-              (std::vector<std::string>{"binary64", "53", "0", "X меньше допуска", "0", "", ""}));
+    const std::unique_ptr<TFormatRun> belowZero = RunInFormat(TFormat::Binary64, negative);
+    EXPECT_TRUE(belowZero->NoRealRoot());
+    EXPECT_EQ(ComparisonRow(*belowZero, negative, "."),
+              (std::vector<std::string>{"binary64", "53", "0",
+                                        "X меньше нуля: действительного корня нет", "", "", ""}));
+    for (const char *zero : {"0", "-0"}) {
+        const TTypedNumber X = Typed(zero);
+        EXPECT_EQ(
+            ComparisonRow(*RunInFormat(TFormat::Binary64, X), X, "."),
+            (std::vector<std::string>{"binary64", "53", "0", "X меньше допуска", "0", "все", "0"}))
+            << zero;
+    }
+    const TTypedNumber tiny = Typed("-1e-400");
+    EXPECT_FALSE(RunInFormat(TFormat::Binary64, tiny)->NoRealRoot());
+    EXPECT_TRUE(RunInFormat(TFormat::Reference, tiny)->NoRealRoot());
 }
 
 TEST(FormatTexts, ComparisonTableHasARowForEachRun) {

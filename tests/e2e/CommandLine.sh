@@ -131,6 +131,11 @@ expect_done --steps 2 --format binary64
 [ "$(line_of 5 | cut -f 2-)" = "$(line_of 6 | cut -f 2-)" ] || fail "binary64 rows 5 and 6 differ"
 [ "$(wc -l <"$out")" -eq 8 ] || fail "--steps 2 --format binary64 wrote $(wc -l <"$out") lines"
 
+# Zero, signed or not, has the root 0, which the iteration gives every X below the tolerance.
+run C --compare -0
+expect_done --compare -0
+expect_line x87 $'x87\t64\t0\tX меньше допуска\t0\tвсе\t0'
+
 run C --help
 expect_done --help
 for option in --compare --steps --format --precision --help --version; do
@@ -142,6 +147,16 @@ expect_done --version
 
 run C --compare abc
 expect_mistake 1 --compare abc
+# A negative X has no real root, in either table or format, however near zero (the reference holds
+# -1e-400; binary64 would read it as -0); the message names the X as typed.
+for args in "--compare -4" "--steps -4" "--format binary32 --steps -4" "--compare -1e-400"; do
+    run C $args
+    expect_mistake 1 $args
+    grep -q "^geometric-root: X меньше нуля: у «${args##* }» нет действительного корня$" "$err" ||
+        fail "$args: the message is '$(cat "$err")'"
+done
+run ru_RU.UTF-8 --compare -2,5
+expect_mistake 1 --compare -2,5 in a comma locale
 run C --steps 1e300 --format binary32
 expect_mistake 1 --steps 1e300 --format binary32
 run C --bogus

@@ -205,6 +205,8 @@ void FormatChoiceTest::choosingAFormatSwitchesTableAndPlot_data() {
         << "1e30" << TFormat::Binary64 << 55 << "binary64: 55 шагов, допуск, корень 1e+15";
     QTest::newRow("1e30 in binary128 after 56 steps")
         << "1e30" << TFormat::Binary128 << 56 << "binary128: 56 шагов, допуск, корень 1e+15";
+    QTest::newRow("-4 in binary64 has no real root, and no root 0 is shown")
+        << "-4" << TFormat::Binary64 << 0 << "binary64: X меньше нуля: действительного корня нет";
 }
 
 void FormatChoiceTest::choosingAFormatSwitchesTableAndPlot() {
@@ -311,6 +313,16 @@ void FormatChoiceTest::comparisonTexts_data() {
                                  "binary128\t113\t56\tдопуск\t1e+15\tвсе\t0",
                                  "эталон\t256\t56\tдопуск\t1e+15\tвсе\t0",
                              };
+    // Below zero every format says there is no root, where the iteration alone would give 0.
+    QTest::newRow("-4: no real root")
+        << "-4"
+        << QStringList{
+               "binary32\t24\t0\tX меньше нуля: действительного корня нет\t\t\t",
+               "binary64\t53\t0\tX меньше нуля: действительного корня нет\t\t\t",
+               "x87\t64\t0\tX меньше нуля: действительного корня нет\t\t\t",
+               "binary128\t113\t0\tX меньше нуля: действительного корня нет\t\t\t",
+               "эталон\t256\t0\tX меньше нуля: действительного корня нет\t\t\t",
+           };
 }
 
 void FormatChoiceTest::comparisonTexts() {
