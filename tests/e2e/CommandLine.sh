@@ -131,6 +131,22 @@ expect_done --steps 2 --format binary64
 [ "$(line_of 5 | cut -f 2-)" = "$(line_of 6 | cut -f 2-)" ] || fail "binary64 rows 5 and 6 differ"
 [ "$(wc -l <"$out")" -eq 8 ] || fail "--steps 2 --format binary64 wrote $(wc -l <"$out") lines"
 
+# The reference's step table at the precision chosen: at 24 and 53 bits, for these X, whose runs
+# stay within binary32's and binary64's ranges, it is their table, byte for byte.
+for x in 2 0.1 1e30; do
+    for pair in "24 binary32" "53 binary64"; do
+        read -r bits format <<<"$pair"
+        run C --steps "$x" --format "$format"
+        expect_done --steps "$x" --format "$format"
+        cp "$out" "$out.format"
+        run C --steps "$x" --format reference --precision "$bits"
+        expect_done --steps "$x" --format reference --precision "$bits"
+        cmp -s "$out" "$out.format" ||
+            fail "--steps $x --format reference --precision $bits is not $format's table"
+        rm -f "$out.format"
+    done
+done
+
 # Zero, signed or not, has the root 0, which the iteration gives every X below the tolerance.
 run C --compare -0
 expect_done --compare -0
