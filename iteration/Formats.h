@@ -29,7 +29,7 @@ struct TFormatDescriptor {
     // Its significant bits, the leading one counted, from its own numbers; 0 for the reference,
     // whose bits are chosen.
     int precision;
-    // The run of X in it: RunInFormat.
+    // How a run of X is made in it: RunInFormat calls it with `format`.
     std::unique_ptr<TFormatRun> (*run)(TFormat format, const TTypedNumber &X, int referenceBits);
     // Its line in the plot, 0xRRGGBB.
     std::uint32_t colour;
