@@ -102,9 +102,10 @@ package-arm64: build-arm64
 
 # Windows (x86-64): cross-built with Debian's MinGW-w64 against Qt's base module, GMP and MPFR, which
 # scripts/build-windows-deps builds once from Debian's source packages into a cache outside the
-# clone; the tests run under Wine (scripts/install-deps windows installs all of it, only for these
-# targets). Optimised as the Linux build is, without the debugging information that would make
-# every link of MinGW's slow.
+# clone (or unpacks from ../shared/windows-deps when that holds them for the same key); the tests
+# run under Wine (scripts/install-deps windows installs all of it, only for these targets).
+# Optimised as the Linux build is, without the debugging information that would make every link of
+# MinGW's slow.
 WINDOWS_FLAGS = -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE='-O2 -DNDEBUG'
 
 deps-windows:
