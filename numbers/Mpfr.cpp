@@ -1,7 +1,6 @@
 #include "Mpfr.h"
 
 #include <cfloat>
-#include <cstring>
 
 // Nothing is set where the range is already the one asked for, as it is for every operation of
 // a run that holds its format's range.
@@ -31,10 +30,11 @@ MpfrNumber::MpfrNumber(const MpfrNumber &other) {
     mpfr_set(number_, other.number_, MPFR_RNDN);
 }
 
-// The struct holds the pointer to the limbs: taking it takes the number.
-MpfrNumber::MpfrNumber(MpfrNumber &&other) noexcept : owned_(other.owned_) {
-    std::memcpy(number_, other.number_, sizeof number_);
-    other.owned_ = false;
+// The limbs are taken by swapping them with a new number of the least precision: each object
+// keeps limbs of its own, and no pointer is ever held twice.
+MpfrNumber::MpfrNumber(MpfrNumber &&other) noexcept {
+    mpfr_init2(number_, MPFR_PREC_MIN);
+    mpfr_swap(number_, other.number_);
 }
 
 MpfrNumber &MpfrNumber::operator=(const MpfrNumber &other) {
@@ -46,14 +46,12 @@ MpfrNumber &MpfrNumber::operator=(const MpfrNumber &other) {
 }
 
 MpfrNumber &MpfrNumber::operator=(MpfrNumber &&other) noexcept {
-    if (this != &other && other.owned_)
-        mpfr_swap(number_, other.number_);
+    mpfr_swap(number_, other.number_);
     return *this;
 }
 
 MpfrNumber::~MpfrNumber() {
-    if (owned_)
-        mpfr_clear(number_);
+    mpfr_clear(number_);
 }
 
 int RoundIntoFormat(mpfr_ptr number, int inexact, const MpfrFormat &format) {

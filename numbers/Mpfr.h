@@ -58,7 +58,9 @@ public:
     MpfrWideRange() : MpfrExponentRange(kWideEmin, kWideEmax) {}
 };
 
-// An MPFR number that owns its memory: copied with its precision, moved without copying.
+// An MPFR number that owns its memory: copied with its precision, moved without copying the
+// limbs. A number moved from is still a number (a NaN of the least precision), so that whatever
+// the standard library does with values (swap, sort, assignment into it) meets a valid one.
 class MpfrNumber {
 public:
     // +0 with `precision` bits.
@@ -75,7 +77,6 @@ public:
 
 private:
     mpfr_t number_;
-    bool owned_ = true;
 };
 
 // Rounds `number` into `format`: `number` holds a result rounded to nearest to the format's
