@@ -2,6 +2,8 @@
 // and put back after it, and the binary formats MPFR rounds into, gradual underflow included.
 #pragma once
 
+// <cstdint> first: MPFR declares its functions on intmax_t only after it.
+#include <cstdint>
 #include <mpfr.h>
 
 // A binary floating-point format as MPFR describes it: every value is 0.1b…b × 2^e with
