@@ -1,5 +1,6 @@
 #include "RootAccuracy.h"
 
+#include "numbers/Decades.h"
 #include "numbers/MpfrText.h"
 #include "numbers/WideFloat.h"
 
@@ -41,13 +42,6 @@ MpfrNumber ExactProduct(mpfr_srcptr a, mpfr_srcptr b) {
     MpfrNumber product(mpfr_get_prec(a) + mpfr_get_prec(b));
     mpfr_mul(product.Get(), a, b, MPFR_RNDN);
     return product;
-}
-
-// 10^n for n ≥ 0: 5^n needs fewer than 2.33 n + 1 bits.
-MpfrNumber PowerOfTen(long n) {
-    MpfrNumber power(3 * n + 2);
-    mpfr_ui_pow_ui(power.Get(), 10, static_cast<unsigned long>(n), MPFR_RNDN);
-    return power;
 }
 
 // A whole number written in decimal: fewer than 4 bits a digit.

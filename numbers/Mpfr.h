@@ -88,10 +88,5 @@ private:
 // Returns the new ternary value.
 int RoundIntoFormat(mpfr_ptr number, int inexact, const MpfrFormat &format);
 
-// The decade of `value` (finite, not zero): the largest k with 10^k ≤ |value|, decided exactly.
-long DecimalDecade(mpfr_srcptr value);
-// Whether |value| is 10^k exactly.
-bool IsPowerOfTen(mpfr_srcptr value, long k);
-
 // The exact value of a long double (any format the compiler has), with its precision.
 MpfrNumber ExactMpfr(long double value);
