@@ -3,39 +3,7 @@
 #include "DecimalLogarithm.h"
 #include "ExtendedBits.h"
 
-#include <gmp.h>
-
 namespace {
-
-// |x| as significand × 2^exponent, both whole.
-void SetExact(mpz_t number, long &exponent, Extended x) {
-    const TNormalized n = Normalized(BitsOf(x));
-    mpz_set_ui(number, 0);
-    mpz_import(number, 1, 1, sizeof n.significand, 0, 0, &n.significand);
-    exponent = n.exponent - 63;
-}
-
-// The sign of a · 10^n − b, for a and b finite and not zero, every n: both sides are made whole
-// numbers and compared.
-int CompareExactly(Extended a, int n, Extended b) {
-    mpz_t left;
-    mpz_t right;
-    mpz_t power;
-    mpz_inits(left, right, power, nullptr);
-    long leftExponent = 0;
-    long rightExponent = 0;
-    SetExact(left, leftExponent, a);
-    SetExact(right, rightExponent, b);
-    mpz_ui_pow_ui(power, 10, static_cast<unsigned long>(n < 0 ? -n : n));
-    mpz_mul(n < 0 ? right : left, n < 0 ? right : left, power);
-    // Take the smaller power of two out of both sides.
-    const long lowest = leftExponent < rightExponent ? leftExponent : rightExponent;
-    mpz_mul_2exp(left, left, static_cast<mp_bitcnt_t>(leftExponent - lowest));
-    mpz_mul_2exp(right, right, static_cast<mp_bitcnt_t>(rightExponent - lowest));
-    const int sign = mpz_cmp(left, right);
-    mpz_clears(left, right, power, nullptr);
-    return sign < 0 ? -1 : sign > 0 ? 1 : 0;
-}
 
 int Sign(int comparison) {
     return comparison < 0 ? -1 : comparison > 0 ? 1 : 0;
@@ -111,23 +79,4 @@ TDecades DecadesOf(mpfr_srcptr value) {
         level = FromBits(Log10OfMagnitude(rounded.Get()));
     }
     return Decided(level, logarithm, [value](long k) { return CompareWithPowerOfTen(value, k); });
-}
-
-Extended ExactPowerOfTen(int n) {
-    Extended power = 1;
-    for (int i = 0; i < n; ++i)
-        power *= 10;
-    return power;
-}
-
-// The rounded product settles it unless it rounded to b itself.
-bool TimesPowerOfTenExceeds(Extended a, int n, Extended b) {
-    if (a == 0)
-        return false;
-    if (b == 0)
-        return true;
-    const Extended product = a * ExactPowerOfTen(n);
-    if (product != b)
-        return product > b;
-    return CompareExactly(a, n, b) > 0;
 }

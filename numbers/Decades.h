@@ -35,9 +35,3 @@ inline int CeilDecade(Extended x) {
 
 // 10^n exactly, for n ≥ 0, in MPFR's wide range.
 MpfrNumber PowerOfTen(long n);
-
-// 10^n, exact in Extended for n from 0 to 27.
-Extended ExactPowerOfTen(int n);
-
-// Whether a · 10^n > b, exactly: a and b finite and not negative, n from 0 to 27.
-bool TimesPowerOfTenExceeds(Extended a, int n, Extended b);
