@@ -139,24 +139,11 @@ std::optional<TCorrectDigits> TFormatRunOf<Number>::Digits(int row) const {
 
 namespace {
 
-// log10 |value|, rounded to the nearest Extended; `value` finite and not zero.
-Extended LevelOf(mpfr_srcptr value) {
-    MpfrNumber level(64);
-    const MpfrWideRange wide;
-    mpfr_abs(level.Get(), value, MPFR_RNDN);
-    mpfr_log10(level.Get(), level.Get(), MPFR_RNDN);
-    return ToExtended(level.Get());
-}
-
-} // namespace
-
-namespace {
-
 // The decades of a magnitude that lies between two normal Extended values with the same decades:
 // both are monotone in the magnitude, so its own are theirs, found by the x87's exact way without
 // MPFR's logarithms and powers of ten, which would take most of a second for a long run. None
 // when the two differ or the magnitude lies beyond the normal Extended values.
-std::optional<TDifferenceDecades> DecadesBetweenExtendeds(mpfr_srcptr magnitude) {
+std::optional<TDecades> DecadesBetweenExtendeds(mpfr_srcptr magnitude) {
     constexpr mpfr_exp_t kLeastNormal = -16381; // 2^-16382 is 0.5 · 2^-16381
     constexpr mpfr_exp_t kMostNormal = 16384;
     const MpfrWideRange wide;
@@ -172,13 +159,11 @@ std::optional<TDifferenceDecades> DecadesBetweenExtendeds(mpfr_srcptr magnitude)
     const Extended high = ToExtended(above.Get());
     const TDecades lowDecades = DecadesOf(low);
     if (low == high)
-        return TDifferenceDecades{lowDecades.log10, lowDecades.floor, lowDecades.ceil};
+        return lowDecades;
     const TDecades highDecades = DecadesOf(high);
     if (lowDecades.floor != highDecades.floor || lowDecades.ceil != highDecades.ceil)
         return std::nullopt;
-    const Extended nearest = ToExtended(magnitude);
-    return TDifferenceDecades{nearest == low ? lowDecades.log10 : highDecades.log10,
-                              lowDecades.floor, lowDecades.ceil};
+    return ToExtended(magnitude) == low ? lowDecades : highDecades;
 }
 
 } // namespace
@@ -186,7 +171,7 @@ std::optional<TDifferenceDecades> DecadesBetweenExtendeds(mpfr_srcptr magnitude)
 // The level is log10 of the nearest Extended where the magnitude lies among them: the plot places
 // it to a pixel, far coarser than the two roundings.
 template <typename Number>
-std::optional<TDifferenceDecades> TFormatRunOf<Number>::DifferenceDecades(int row) const {
+std::optional<TDecades> TFormatRunOf<Number>::DifferenceDecades(int row) const {
     const Number difference = P(row) - Q(row);
     if (difference == numbers_.Whole(0))
         return std::nullopt;
@@ -194,13 +179,10 @@ std::optional<TDifferenceDecades> TFormatRunOf<Number>::DifferenceDecades(int ro
     {
         MpfrNumber magnitude(mpfr_get_prec(exact.Get()));
         mpfr_abs(magnitude.Get(), exact.Get(), MPFR_RNDN);
-        if (const std::optional<TDifferenceDecades> decades =
-                DecadesBetweenExtendeds(magnitude.Get()))
+        if (const std::optional<TDecades> decades = DecadesBetweenExtendeds(magnitude.Get()))
             return decades;
     }
-    const long floor = DecimalDecade(exact.Get());
-    return TDifferenceDecades{LevelOf(exact.Get()), floor,
-                              IsPowerOfTen(exact.Get(), floor) ? floor : floor + 1};
+    return DecadesOf(exact.Get());
 }
 
 template <typename Number>

@@ -10,21 +10,13 @@
 #include "iteration/GeometricRoot.h"
 #include "iteration/RootAccuracy.h"
 #include "iteration/TypedNumber.h"
+#include "numbers/Decades.h"
 #include "numbers/Extended.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-// Where a |P − Q| stands among the powers of ten, as a plot places it: log10 |P − Q| rounded to
-// the nearest Extended, the largest k with 10^k ≤ |P − Q| and the smallest with |P − Q| ≤ 10^k,
-// both decided exactly.
-struct TDifferenceDecades {
-    Extended log10 = 0;
-    long floor = 0;
-    long ceil = 0;
-};
 
 // The tolerance as typed: each format reads it, as it reads X.
 inline constexpr const char *kToleranceText = "1e-17";
@@ -82,7 +74,7 @@ public:
     virtual std::optional<TCorrectDigits> Digits(int row) const = 0;
     // Where |P − Q| of a row (P − Q as DifferenceText has it) stands among the powers of ten,
     // from the format's own value, which may lie beyond Extended's range; none where P = Q.
-    virtual std::optional<TDifferenceDecades> DifferenceDecades(int row) const = 0;
+    virtual std::optional<TDecades> DifferenceDecades(int row) const = 0;
     // |P − Q| of a row with `digits` significant digits, as printf's %.*g writes it.
     virtual std::string DifferenceMagnitudeText(int row, int digits) const = 0;
 

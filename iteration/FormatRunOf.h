@@ -28,7 +28,7 @@ public:
     std::string DifferenceText(int row) const override;
     std::string ErrorText(int row) const override;
     std::optional<TCorrectDigits> Digits(int row) const override;
-    std::optional<TDifferenceDecades> DifferenceDecades(int row) const override;
+    std::optional<TDecades> DifferenceDecades(int row) const override;
     std::string DifferenceMagnitudeText(int row, int digits) const override;
     std::optional<TCorrectDigits> RootDigits(const TTypedNumber &X) const override;
     std::optional<std::string> RootUnits() const override;

@@ -1,5 +1,6 @@
 #include "RootAccuracy.h"
 
+#include "numbers/Decades.h"
 #include "numbers/MpfrText.h"
 #include "numbers/WideFloat.h"
 
@@ -43,13 +44,6 @@ MpfrNumber ExactProduct(mpfr_srcptr a, mpfr_srcptr b) {
     return product;
 }
 
-// 10^n for n ≥ 0: 5^n needs fewer than 2.33 n + 1 bits.
-MpfrNumber PowerOfTen(long n) {
-    MpfrNumber power(3 * n + 2);
-    mpfr_ui_pow_ui(power.Get(), 10, static_cast<unsigned long>(n), MPFR_RNDN);
-    return power;
-}
-
 // A whole number written in decimal: fewer than 4 bits a digit.
 MpfrNumber WholeNumber(const std::string &digits) {
     MpfrNumber number(4 * static_cast<mpfr_prec_t>(digits.size()) + 2);
@@ -87,14 +81,23 @@ int LargestHolding(long estimate, const std::function<bool(long)> &holds) {
     return static_cast<int>(low);
 }
 
-// floor(log10(a) − log10(b)) for a, b above 0, near enough to start the exact search from.
+// log10 2, worked out once.
+double Log10Of2() {
+    static const double value = [] {
+        MpfrNumber logarithm(53);
+        mpfr_set_ui(logarithm.Get(), 2, MPFR_RNDN);
+        mpfr_log10(logarithm.Get(), logarithm.Get(), MPFR_RNDN);
+        return mpfr_get_d(logarithm.Get(), MPFR_RNDN);
+    }();
+    return value;
+}
+
+// floor(log10(a / b)) for a, b above 0, or one or two below it, to start the exact search from:
+// a / b > 2^(ea − eb − 1) for a < 2^ea and b ≥ 2^(eb − 1). From the binary exponents alone, as a
+// logarithm from MPFR costs more than the search it saves.
 long DecimalDigitsEstimate(mpfr_srcptr a, mpfr_srcptr b) {
-    MpfrNumber logA(64);
-    MpfrNumber logB(64);
-    mpfr_log10(logA.Get(), a, MPFR_RNDN);
-    mpfr_log10(logB.Get(), b, MPFR_RNDN);
-    mpfr_sub(logA.Get(), logA.Get(), logB.Get(), MPFR_RNDN);
-    return static_cast<long>(std::floor(mpfr_get_d(logA.Get(), MPFR_RNDN)));
+    const mpfr_exp_t binary = mpfr_get_exp(a) - mpfr_get_exp(b) - 1;
+    return static_cast<long>(std::floor(static_cast<double>(binary) * Log10Of2()));
 }
 
 // The value's place among the values of `format` counted from zero, its sign kept: the
@@ -187,7 +190,7 @@ std::optional<TCorrectDigits> CorrectDigitsOfSquareRoot(mpfr_srcptr root, const 
     mpfr_sub(error.Get(), root, error.Get(), MPFR_RNDN);
     mpfr_abs(error.Get(), error.Get(), MPFR_RNDN);
     const long estimate = mpfr_zero_p(error.Get())
-                              ? static_cast<long>(static_cast<double>(working) * 0.30103)
+                              ? static_cast<long>(static_cast<double>(working) * Log10Of2())
                               : DecimalDigitsEstimate(exact.Get(), error.Get());
     return TCorrectDigits{false, LargestHolding(estimate, holds)};
 }

@@ -1,79 +1,82 @@
 #include "Decades.h"
 
+#include "DecimalLogarithm.h"
 #include "ExtendedBits.h"
-
-#include <gmp.h>
-
-#include <cstdint>
 
 namespace {
 
-constexpr int kLargestExactPower = 27; // 5^27 < 2^64 ≤ 5^28
-
-// |x| as significand × 2^exponent, both whole.
-void SetExact(mpz_t number, long &exponent, Extended x) {
-    const TNormalized n = Normalized(BitsOf(x));
-    mpz_set_ui(number, 0);
-    mpz_import(number, 1, 1, sizeof n.significand, 0, 0, &n.significand);
-    exponent = n.exponent - 63;
+int Sign(int comparison) {
+    return comparison < 0 ? -1 : comparison > 0 ? 1 : 0;
 }
 
-// The sign of a · 10^n − b, for a and b finite and not zero, every n: both sides are made whole
-// numbers and compared.
-int CompareExactly(Extended a, int n, Extended b) {
-    mpz_t left;
-    mpz_t right;
-    mpz_t power;
-    mpz_inits(left, right, power, nullptr);
-    long leftExponent = 0;
-    long rightExponent = 0;
-    SetExact(left, leftExponent, a);
-    SetExact(right, rightExponent, b);
-    mpz_ui_pow_ui(power, 10, static_cast<unsigned long>(n < 0 ? -n : n));
-    mpz_mul(n < 0 ? right : left, n < 0 ? right : left, power);
-    // Take the smaller power of two out of both sides.
-    const long lowest = leftExponent < rightExponent ? leftExponent : rightExponent;
-    mpz_mul_2exp(left, left, static_cast<mp_bitcnt_t>(leftExponent - lowest));
-    mpz_mul_2exp(right, right, static_cast<mp_bitcnt_t>(rightExponent - lowest));
-    const int sign = mpz_cmp(left, right);
-    mpz_clears(left, right, power, nullptr);
-    return sign < 0 ? -1 : sign > 0 ? 1 : 0;
+// The sign of |value| − 10^k, exactly. 10^k rounded down and up beyond the value's precision
+// settle it unless |value| lies between the two; then the exact power does.
+int CompareWithPowerOfTen(mpfr_srcptr value, long k) {
+    const MpfrWideRange wide;
+    const mpfr_prec_t precision = mpfr_get_prec(value) + 64;
+    MpfrNumber ten(8);
+    mpfr_set_ui(ten.Get(), 10, MPFR_RNDN);
+    MpfrNumber below(precision);
+    if (mpfr_pow_si(below.Get(), ten.Get(), k, MPFR_RNDD) == 0)
+        return Sign(mpfr_cmpabs(value, below.Get()));
+    MpfrNumber above(precision);
+    mpfr_pow_si(above.Get(), ten.Get(), k, MPFR_RNDU);
+    if (mpfr_cmpabs(value, above.Get()) >= 0)
+        return 1;
+    if (mpfr_cmpabs(value, below.Get()) <= 0)
+        return -1;
+    const MpfrNumber power = PowerOfTen(k < 0 ? -k : k);
+    if (k >= 0)
+        return Sign(mpfr_cmpabs(value, power.Get()));
+    MpfrNumber scaled(power.Precision() + mpfr_get_prec(value));
+    mpfr_mul(scaled.Get(), power.Get(), value, MPFR_RNDN);
+    return Sign(mpfr_cmpabs_ui(scaled.Get(), 1));
 }
 
-bool IsPowerOfTen(Extended magnitude, int k) {
-    return k >= 0 && k <= kLargestExactPower && magnitude == ExactPowerOfTen(k);
+// The one place the decades are decided, from `logarithm`, log10 |x| correctly rounded to 64
+// bits. Rounding never carries a value across a whole number, which the rounded values include,
+// so the logarithm's whole part is the decade unless it rounded to a whole number k itself: |x|
+// may then lie a hair below 10^k, on it or above it, as `versusPowerOfTen(k)`, the sign of
+// |x| − 10^k decided exactly, tells.
+template <typename Compare>
+TDecades Decided(Extended level, Extended logarithm, const Compare &versusPowerOfTen) {
+    const Extended whole = Floor(logarithm);
+    const int k = static_cast<int>(whole);
+    if (logarithm != whole)
+        return {level, k, k + 1};
+    const int sign = versusPowerOfTen(k);
+    if (sign == 0)
+        return {level, k, k};
+    return sign > 0 ? TDecades{level, k, k + 1} : TDecades{level, k - 1, k};
 }
 
 } // namespace
 
-Extended ExactPowerOfTen(int n) {
-    Extended power = 1;
-    for (int i = 0; i < n; ++i)
-        power *= 10;
+// 5^n needs fewer than 2.33 n + 1 bits: 10^n is exact with 3 n + 2.
+MpfrNumber PowerOfTen(long n) {
+    MpfrNumber power(3 * n + 2);
+    mpfr_ui_pow_ui(power.Get(), 10, static_cast<unsigned long>(n), MPFR_RNDN);
     return power;
 }
 
-// The correctly rounded logarithm has the right whole part unless it rounded to a whole number
-// itself: log10 |x| may then lie a hair below it. Only 10^0 to 10^27 are Extended values.
+// The logarithm is the decimal logarithm's own, from the bits.
 TDecades DecadesOf(Extended x) {
-    const Extended magnitude = Abs(x);
-    const Extended logarithm = Log10(magnitude);
-    const int k = static_cast<int>(Floor(logarithm));
-    if (IsPowerOfTen(magnitude, k))
-        return {logarithm, k, k};
-    if (logarithm != k || CompareExactly(1, k, magnitude) <= 0)
-        return {logarithm, k, k + 1};
-    return {logarithm, k - 1, k};
+    const Extended logarithm = Log10(Abs(x));
+    return Decided(logarithm, logarithm, [x](long k) {
+        return CompareWithPowerOfTen(MpfrMagnitude(BitsOf(x)).Get(), k);
+    });
 }
 
-// The rounded product settles it unless it rounded to b itself.
-bool TimesPowerOfTenExceeds(Extended a, int n, Extended b) {
-    if (a == 0)
-        return false;
-    if (b == 0)
-        return true;
-    const Extended product = a * ExactPowerOfTen(n);
-    if (product != b)
-        return product > b;
-    return CompareExactly(a, n, b) > 0;
+// A number of more than 64 bits takes two logarithms: the level's, of the number rounded, and
+// the correctly rounded one the decades are decided from.
+TDecades DecadesOf(mpfr_srcptr value) {
+    const Extended logarithm = FromBits(Log10OfMagnitude(value));
+    Extended level = logarithm;
+    if (mpfr_get_prec(value) > 64) {
+        const MpfrWideRange wide;
+        MpfrNumber rounded(64);
+        mpfr_set(rounded.Get(), value, MPFR_RNDN);
+        level = FromBits(Log10OfMagnitude(rounded.Get()));
+    }
+    return Decided(level, logarithm, [value](long k) { return CompareWithPowerOfTen(value, k); });
 }

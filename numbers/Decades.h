@@ -4,18 +4,27 @@
 #pragma once
 
 #include "Extended.h"
+#include "Mpfr.h"
 
-// 10^n, exact in Extended for n from 0 to 27.
-Extended ExactPowerOfTen(int n);
+#include <limits>
 
-// log10 |x|, correctly rounded, with the largest k such that 10^k ≤ |x| and the smallest such
-// that |x| ≤ 10^k; x finite and not zero.
+// Where a magnitude |x| stands among the powers of ten, as a plot places it: its level, log10 |x|
+// rounded to the nearest Extended, and the whole decades around it, the largest k with
+// 10^k ≤ |x| and the smallest with |x| ≤ 10^k (the same k only at a power of ten). Zero has no
+// decades and a level of minus infinity, which a plot stands on its floor.
 struct TDecades {
-    Extended log10 = 0;
+    Extended log10 = -std::numeric_limits<Extended>::infinity();
     int floor = 0;
     int ceil = 0;
 };
+
+// The decades of x, finite and not zero.
 TDecades DecadesOf(Extended x);
+
+// The decades of an MPFR number of any precision, finite and not zero, decided exactly for the
+// number itself. Its level is log10 of the number rounded to 64 bits first, as the plot places
+// every format's values.
+TDecades DecadesOf(mpfr_srcptr value);
 
 inline int FloorDecade(Extended x) {
     return DecadesOf(x).floor;
@@ -24,5 +33,5 @@ inline int CeilDecade(Extended x) {
     return DecadesOf(x).ceil;
 }
 
-// Whether a · 10^n > b, exactly: a and b finite and not negative, n from 0 to 27.
-bool TimesPowerOfTenExceeds(Extended a, int n, Extended b);
+// 10^n exactly, for n ≥ 0, in MPFR's wide range.
+MpfrNumber PowerOfTen(long n);

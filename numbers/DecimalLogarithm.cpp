@@ -1,7 +1,8 @@
 #include "DecimalLogarithm.h"
 
+#include "Mpfr.h"
+
 #include <gmp.h>
-#include <mpfr.h>
 
 #include <array>
 #include <bit>
@@ -30,19 +31,17 @@ constexpr Unsigned kErrorBound = 16;
 
 // A real number rounded to the fixed point of `bits` fraction bits.
 Signed Fixed(mpfr_srcptr value, int bits) {
-    mpfr_t scaled;
-    mpfr_init2(scaled, mpfr_get_prec(value));
-    mpfr_mul_2si(scaled, value, bits, MPFR_RNDN);
+    MpfrNumber scaled(mpfr_get_prec(value));
+    mpfr_mul_2si(scaled.Get(), value, bits, MPFR_RNDN);
     mpz_t whole;
     mpz_init(whole);
-    mpfr_get_z(whole, scaled, MPFR_RNDN);
+    mpfr_get_z(whole, scaled.Get(), MPFR_RNDN);
     const bool negative = mpz_sgn(whole) < 0;
     mpz_abs(whole, whole);
     Unsigned magnitude = 0;
     for (std::size_t limb = mpz_size(whole); limb-- > 0;)
         magnitude = (magnitude << 64) | mpz_getlimbn(whole, static_cast<mp_size_t>(limb));
     mpz_clear(whole);
-    mpfr_clear(scaled);
     return negative ? -static_cast<Signed>(magnitude) : static_cast<Signed>(magnitude);
 }
 
@@ -54,10 +53,8 @@ struct TConstants {
     Signed log10OfE = 0;                            // 1/ln 10, 1.126
 
     TConstants() {
-        mpfr_t a;
-        mpfr_t b;
-        mpfr_init2(a, 256);
-        mpfr_init2(b, 256);
+        MpfrNumber a(256);
+        MpfrNumber b(256);
         for (int i = 0; i < kTableSize; ++i) {
             // 2^64 / (1 + (i + 1/2) / 128), rounded to a whole number.
             const std::uint64_t c = static_cast<std::uint64_t>(
@@ -67,25 +64,23 @@ struct TConstants {
                      ? 1
                      : 0));
             factor[static_cast<std::size_t>(i)] = c;
-            mpfr_set_uj_2exp(a, c, -64, MPFR_RNDN); // exact
-            mpfr_log10(b, a, MPFR_RNDN);
-            mpfr_neg(b, b, MPFR_RNDN);
-            logOfInverse[static_cast<std::size_t>(i)] = Fixed(b, kSmallBits);
+            mpfr_set_uj_2exp(a.Get(), c, -64, MPFR_RNDN); // exact
+            mpfr_log10(b.Get(), a.Get(), MPFR_RNDN);
+            mpfr_neg(b.Get(), b.Get(), MPFR_RNDN);
+            logOfInverse[static_cast<std::size_t>(i)] = Fixed(b.Get(), kSmallBits);
         }
         for (int n = 1; n <= kTerms; ++n) {
             const Unsigned one = Unsigned{1} << kSmallBits;
             inverse[static_cast<std::size_t>(n)] = static_cast<Signed>(
                 (one + static_cast<Unsigned>(n / 2)) / static_cast<Unsigned>(n));
         }
-        mpfr_set_ui(a, 2, MPFR_RNDN);
-        mpfr_log10(b, a, MPFR_RNDN);
-        log10Of2 = Fixed(b, kSmallBits);
-        mpfr_set_ui(a, 10, MPFR_RNDN);
-        mpfr_log(b, a, MPFR_RNDN);
-        mpfr_ui_div(b, 1, b, MPFR_RNDN);
-        log10OfE = Fixed(b, kSmallBits);
-        mpfr_clear(b);
-        mpfr_clear(a);
+        mpfr_set_ui(a.Get(), 2, MPFR_RNDN);
+        mpfr_log10(b.Get(), a.Get(), MPFR_RNDN);
+        log10Of2 = Fixed(b.Get(), kSmallBits);
+        mpfr_set_ui(a.Get(), 10, MPFR_RNDN);
+        mpfr_log(b.Get(), a.Get(), MPFR_RNDN);
+        mpfr_ui_div(b.Get(), 1, b.Get(), MPFR_RNDN);
+        log10OfE = Fixed(b.Get(), kSmallBits);
     }
 };
 
@@ -150,34 +145,38 @@ TX87Bits Encoded(bool negative, std::uint64_t significand, int top, int fraction
 
 } // namespace
 
-TX87Bits Log10OfPositiveByMpfr(TX87Bits x) {
+MpfrNumber MpfrMagnitude(TX87Bits x) {
     const TNormalized n = Normalized(x);
-    // Every x87 value and its logarithm lie well inside MPFR's default exponent range; set it
-    // for this call, whatever range the thread uses for other work.
-    const mpfr_exp_t savedMin = mpfr_get_emin();
-    const mpfr_exp_t savedMax = mpfr_get_emax();
-    mpfr_set_emin(mpfr_get_emin_min());
-    mpfr_set_emax(mpfr_get_emax_max());
-    mpfr_t value;
-    mpfr_t logarithm;
-    mpfr_init2(value, 64);
-    mpfr_init2(logarithm, 64);
-    mpfr_set_uj_2exp(value, n.significand, n.exponent - 63, MPFR_RNDN); // exact
-    mpfr_log10(logarithm, value, MPFR_RNDN);
-    TX87Bits result;
-    if (!mpfr_zero_p(logarithm)) {
-        const bool negative = mpfr_sgn(logarithm) < 0;
-        const mpfr_exp_t exponent = mpfr_get_exp(logarithm); // 0.1xxx × 2^exponent
-        mpfr_abs(logarithm, logarithm, MPFR_RNDN);
-        mpfr_mul_2si(logarithm, logarithm, 64 - exponent, MPFR_RNDN); // exact: 64 bits
-        const std::uint64_t significand = mpfr_get_uj(logarithm, MPFR_RNDN);
-        result = Encoded(negative, significand, static_cast<int>(exponent - 1), 0);
+    const MpfrWideRange wide;
+    MpfrNumber magnitude(64);
+    mpfr_set_uj_2exp(magnitude.Get(), n.significand, n.exponent - 63, MPFR_RNDN);
+    return magnitude;
+}
+
+// Every value of ours and its logarithm lie well inside MPFR's widest exponent range; it is set
+// for this call, whatever range the thread uses for other work.
+TX87Bits Log10OfMagnitude(mpfr_srcptr value) {
+    const MpfrExponentRange range(mpfr_get_emin_min(), mpfr_get_emax_max());
+    MpfrNumber logarithm(64);
+    if (mpfr_sgn(value) > 0) {
+        mpfr_log10(logarithm.Get(), value, MPFR_RNDN);
+    } else {
+        MpfrNumber magnitude(mpfr_get_prec(value));
+        mpfr_neg(magnitude.Get(), value, MPFR_RNDN); // exact
+        mpfr_log10(logarithm.Get(), magnitude.Get(), MPFR_RNDN);
     }
-    mpfr_clear(logarithm);
-    mpfr_clear(value);
-    mpfr_set_emin(savedMin);
-    mpfr_set_emax(savedMax);
-    return result;
+    if (mpfr_zero_p(logarithm.Get()))
+        return {};
+    const bool negative = mpfr_sgn(logarithm.Get()) < 0;
+    const mpfr_exp_t exponent = mpfr_get_exp(logarithm.Get()); // 0.1xxx × 2^exponent
+    mpfr_abs(logarithm.Get(), logarithm.Get(), MPFR_RNDN);
+    mpfr_mul_2si(logarithm.Get(), logarithm.Get(), 64 - exponent, MPFR_RNDN); // exact: 64 bits
+    const std::uint64_t significand = mpfr_get_uj(logarithm.Get(), MPFR_RNDN);
+    return Encoded(negative, significand, static_cast<int>(exponent - 1), 0);
+}
+
+TX87Bits Log10OfPositiveByMpfr(TX87Bits x) {
+    return Log10OfMagnitude(MpfrMagnitude(x).Get());
 }
 
 TX87Bits Log10OfPositive(TX87Bits x) {

@@ -1,7 +1,6 @@
 #include "Mpfr.h"
 
 #include <cfloat>
-#include <cstring>
 
 // Nothing is set where the range is already the one asked for, as it is for every operation of
 // a run that holds its format's range.
@@ -31,10 +30,11 @@ MpfrNumber::MpfrNumber(const MpfrNumber &other) {
     mpfr_set(number_, other.number_, MPFR_RNDN);
 }
 
-// The struct holds the pointer to the limbs: taking it takes the number.
-MpfrNumber::MpfrNumber(MpfrNumber &&other) noexcept : owned_(other.owned_) {
-    std::memcpy(number_, other.number_, sizeof number_);
-    other.owned_ = false;
+// The limbs are taken by swapping them with a new number of the least precision: each object
+// keeps limbs of its own, and no pointer is ever held twice.
+MpfrNumber::MpfrNumber(MpfrNumber &&other) noexcept {
+    mpfr_init2(number_, MPFR_PREC_MIN);
+    mpfr_swap(number_, other.number_);
 }
 
 MpfrNumber &MpfrNumber::operator=(const MpfrNumber &other) {
@@ -46,14 +46,12 @@ MpfrNumber &MpfrNumber::operator=(const MpfrNumber &other) {
 }
 
 MpfrNumber &MpfrNumber::operator=(MpfrNumber &&other) noexcept {
-    if (this != &other && other.owned_)
-        mpfr_swap(number_, other.number_);
+    mpfr_swap(number_, other.number_);
     return *this;
 }
 
 MpfrNumber::~MpfrNumber() {
-    if (owned_)
-        mpfr_clear(number_);
+    mpfr_clear(number_);
 }
 
 int RoundIntoFormat(mpfr_ptr number, int inexact, const MpfrFormat &format) {
@@ -62,61 +60,6 @@ int RoundIntoFormat(mpfr_ptr number, int inexact, const MpfrFormat &format) {
         mpfr_get_exp(number) < format.FullPrecisionExponent())
         inexact = mpfr_subnormalize(number, inexact, MPFR_RNDN);
     return inexact;
-}
-
-namespace {
-
-// 10^k ≤ magnitude, decided by 10^k rounded down and up beyond the magnitude's precision, and
-// exactly where the magnitude lies between the two.
-bool PowerOfTenAtMost(long k, mpfr_srcptr magnitude) {
-    const mpfr_prec_t precision = mpfr_get_prec(magnitude) + 64;
-    MpfrNumber ten(8);
-    mpfr_set_ui(ten.Get(), 10, MPFR_RNDN);
-    MpfrNumber below(precision);
-    MpfrNumber above(precision);
-    mpfr_pow_si(below.Get(), ten.Get(), k, MPFR_RNDD);
-    mpfr_pow_si(above.Get(), ten.Get(), k, MPFR_RNDU);
-    if (mpfr_lessequal_p(above.Get(), magnitude))
-        return true;
-    if (mpfr_less_p(magnitude, below.Get()))
-        return false;
-    // 5^n needs fewer than 2.33 n + 1 bits: 10^|k| is exact with 3 |k| + 2.
-    const long n = k < 0 ? -k : k;
-    MpfrNumber power(3 * n + 2);
-    mpfr_ui_pow_ui(power.Get(), 10, static_cast<unsigned long>(n), MPFR_RNDN);
-    if (k >= 0)
-        return mpfr_lessequal_p(power.Get(), magnitude);
-    MpfrNumber scaled(power.Precision() + mpfr_get_prec(magnitude));
-    mpfr_mul(scaled.Get(), power.Get(), magnitude, MPFR_RNDN);
-    return mpfr_cmp_ui(scaled.Get(), 1) >= 0;
-}
-
-} // namespace
-
-long DecimalDecade(mpfr_srcptr value) {
-    const MpfrWideRange range;
-    MpfrNumber magnitude(mpfr_get_prec(value));
-    mpfr_abs(magnitude.Get(), value, MPFR_RNDN);
-    MpfrNumber logarithm(64);
-    mpfr_log10(logarithm.Get(), magnitude.Get(), MPFR_RNDN);
-    mpfr_floor(logarithm.Get(), logarithm.Get());
-    long k = mpfr_get_si(logarithm.Get(), MPFR_RNDN);
-    while (!PowerOfTenAtMost(k, magnitude.Get()))
-        --k;
-    while (PowerOfTenAtMost(k + 1, magnitude.Get()))
-        ++k;
-    return k;
-}
-
-// A binary number is never 10^k for k < 0, whose 5^|k| in the denominator no power of two holds,
-// nor for 5^k (more than 2k bits, as 5^k > 4^k) longer than its significand.
-bool IsPowerOfTen(mpfr_srcptr value, long k) {
-    if (k < 0 || !mpfr_regular_p(value) || 2 * k >= static_cast<long>(mpfr_get_prec(value)))
-        return k == 0 && mpfr_cmpabs_ui(value, 1) == 0;
-    const MpfrWideRange range;
-    MpfrNumber power(3 * k + 2);
-    mpfr_ui_pow_ui(power.Get(), 10, static_cast<unsigned long>(k), MPFR_RNDN);
-    return mpfr_cmpabs(power.Get(), value) == 0;
 }
 
 MpfrNumber ExactMpfr(long double value) {

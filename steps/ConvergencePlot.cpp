@@ -79,7 +79,7 @@ TPlotTextSizes TextSizes(const TDecadeRange &range, int lastRow, const QFont &fo
 
 // The plot of `levels` in `area`, one of the series that `span` takes in, its labels in `font`
 // far enough apart. `firstRow` is the number of the first level's row, which the step labels show.
-TPlotGeometry LabelledPlot(const std::vector<TLevel> &levels, int firstRow, TPlotRect area,
+TPlotGeometry LabelledPlot(const std::vector<TDecades> &levels, int firstRow, TPlotRect area,
                            const QFont &font, const TPlotSpan &span) {
     const QFontMetrics metrics(font);
     const int decadeGap = metrics.height() + metrics.height() / 3;
@@ -89,7 +89,7 @@ TPlotGeometry LabelledPlot(const std::vector<TLevel> &levels, int firstRow, TPlo
     return TPlotGeometry(levels, area, decadeGap, stepGap, span);
 }
 
-TPlotGeometry LabelledPlot(const std::vector<TLevel> &levels, int firstRow, TPlotRect area,
+TPlotGeometry LabelledPlot(const std::vector<TDecades> &levels, int firstRow, TPlotRect area,
                            const QFont &font) {
     return LabelledPlot(levels, firstRow, area, font,
                         TPlotSpan{static_cast<int>(levels.size()), DecadeRangeOf(levels)});
@@ -372,8 +372,8 @@ void TConvergencePlot::SeriesChanged() {
     update();
 }
 
-const std::vector<TLevel> &TConvergencePlot::Levels() const {
-    static const std::vector<TLevel> none;
+const std::vector<TDecades> &TConvergencePlot::Levels() const {
+    static const std::vector<TDecades> none;
     return series_.empty() ? none : series_[primary_].levels;
 }
 
@@ -440,7 +440,7 @@ const TConvergencePlot::TLayout &TConvergencePlot::Layout() const {
 }
 
 TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
-    std::vector<const std::vector<TLevel> *> all;
+    std::vector<const std::vector<TDecades> *> all;
     for (const TPlotSeries &series : series_)
         all.push_back(&series.levels);
     const TPlotSpan span = all.empty() ? TPlotSpan{} : SpanOf(all);
@@ -470,7 +470,7 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
     if (firstRow < 0)
         return layout;
     const TPlotRect frame = ::MagnifierFrame(layout.plot.Area());
-    const std::vector<TLevel> levels(Levels().begin() + firstRow, Levels().end());
+    const std::vector<TDecades> levels(Levels().begin() + firstRow, Levels().end());
     const QFont small = MagnifierFont(font());
     const TPlotRect inner =
         MagnifiedPlotArea(frame, TextSizes(DecadeRangeOf(levels), RowCount() - 1, small));
@@ -571,7 +571,7 @@ void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {
 // The largest and the smallest |P − Q| by their levels: where two levels are one Extended, their
 // three digits are the same.
 void TConvergencePlot::UpdateDescription() {
-    const std::vector<TLevel> &levels = Levels();
+    const std::vector<TDecades> &levels = Levels();
     if (levels.empty() || !magnitude_) {
         setAccessibleDescription(QStringLiteral("|P − Q|: нет данных"));
         return;

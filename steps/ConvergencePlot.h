@@ -25,7 +25,7 @@
 struct TPlotSeries {
     QString name;
     QColor colour;
-    std::vector<TLevel> levels;
+    std::vector<TDecades> levels;
 };
 
 class TConvergencePlot : public QWidget {
@@ -97,7 +97,7 @@ private:
         std::vector<TPlotGeometry> series;
         QRect legend;
     };
-    const std::vector<TLevel> &Levels() const;
+    const std::vector<TDecades> &Levels() const;
     int RowCount() const { return static_cast<int>(Levels().size()); }
     void SeriesChanged();
     const TLayout &Layout() const;

@@ -1,7 +1,5 @@
 #include "PlotGeometry.h"
 
-#include "numbers/Decades.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,28 +14,22 @@ long long FloorDiv(long long a, long long b) {
 
 } // namespace
 
-std::vector<TLevel> LevelsOf(const std::vector<Extended> &pMinusQ) {
-    std::vector<TLevel> levels;
+std::vector<TDecades> LevelsOf(const std::vector<Extended> &pMinusQ) {
+    std::vector<TDecades> levels;
     levels.reserve(pMinusQ.size());
-    for (const Extended d : pMinusQ) {
-        if (d == 0)
-            levels.emplace_back();
-        else {
-            const TDecades decades = DecadesOf(d);
-            levels.push_back({decades.log10, decades.floor, decades.ceil});
-        }
-    }
+    for (const Extended d : pMinusQ)
+        levels.push_back(d == 0 ? TDecades{} : DecadesOf(d));
     return levels;
 }
 
-TDecadeRange DecadeRangeOf(const std::vector<TLevel> &levels) {
+TDecadeRange DecadeRangeOf(const std::vector<TDecades> &levels) {
     int bottom = std::numeric_limits<int>::max();
     int top = std::numeric_limits<int>::min();
     TDecadeRange range;
-    for (const TLevel &level : levels) {
+    for (const TDecades &level : levels) {
         if (IsFinite(level.log10)) {
-            bottom = std::min(bottom, level.floorDecade);
-            top = std::max(top, level.ceilDecade);
+            bottom = std::min(bottom, level.floor);
+            top = std::max(top, level.ceil);
         } else {
             range.hasZero = true;
         }
@@ -66,10 +58,10 @@ long long NiceTickStep(double pixelsPerUnit, int minGap) {
     return kLargest;
 }
 
-TPlotSpan SpanOf(const std::vector<const std::vector<TLevel> *> &series) {
+TPlotSpan SpanOf(const std::vector<const std::vector<TDecades> *> &series) {
     TPlotSpan span;
-    std::vector<TLevel> all;
-    for (const std::vector<TLevel> *levels : series) {
+    std::vector<TDecades> all;
+    for (const std::vector<TDecades> *levels : series) {
         span.rowCount = std::max(span.rowCount, static_cast<int>(levels->size()));
         all.insert(all.end(), levels->begin(), levels->end());
     }
@@ -77,12 +69,12 @@ TPlotSpan SpanOf(const std::vector<const std::vector<TLevel> *> &series) {
     return span;
 }
 
-TPlotGeometry::TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
+TPlotGeometry::TPlotGeometry(const std::vector<TDecades> &levels, TPlotRect area, int minDecadeGap,
                              int minStepGap)
     : TPlotGeometry(levels, area, minDecadeGap, minStepGap,
                     TPlotSpan{static_cast<int>(levels.size()), DecadeRangeOf(levels)}) {}
 
-TPlotGeometry::TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
+TPlotGeometry::TPlotGeometry(const std::vector<TDecades> &levels, TPlotRect area, int minDecadeGap,
                              int minStepGap, const TPlotSpan &span)
     : levels_(levels), area_(area),
       spanRows_(std::max(span.rowCount, static_cast<int>(levels.size()))) {

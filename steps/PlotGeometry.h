@@ -2,23 +2,15 @@
 // which row lands on which pixel column and back. Plain C++, so tests need no window.
 #pragma once
 
+#include "numbers/Decades.h"
 #include "numbers/Extended.h"
 
 #include <cstddef>
-#include <limits>
 #include <vector>
 
-// A row's |P − Q| as the plot places it: log10 |d|, and the whole decades around |d|, which an
-// exact comparison settles where the rounded logarithm could not: 10^floorDecade ≤ |d| ≤
-// 10^ceilDecade. A difference of 0 has no decades and a level of minus infinity, which the plot
-// stands on its floor.
-struct TLevel {
-    Extended log10 = -std::numeric_limits<Extended>::infinity();
-    int floorDecade = 0;
-    int ceilDecade = 0;
-};
-
-std::vector<TLevel> LevelsOf(const std::vector<Extended> &pMinusQ);
+// A row's |P − Q| as the plot places it: its level, log10 |P − Q|, and the whole decades around
+// it (TDecades), a difference of 0 standing on the plot's floor.
+std::vector<TDecades> LevelsOf(const std::vector<Extended> &pMinusQ);
 
 // The whole decades that the differences other than 0 span: from the one at or below the lowest
 // to the one at or above the highest, with a decade of room on either side of a single whole
@@ -28,7 +20,7 @@ struct TDecadeRange {
     int top = 1;
     bool hasZero = false;
 };
-TDecadeRange DecadeRangeOf(const std::vector<TLevel> &levels);
+TDecadeRange DecadeRangeOf(const std::vector<TDecades> &levels);
 
 // A rectangle of pixels: its left column, top line, width and height.
 struct TPlotRect {
@@ -72,7 +64,7 @@ struct TPlotSpan {
     int rowCount = 0;
     TDecadeRange range;
 };
-TPlotSpan SpanOf(const std::vector<const std::vector<TLevel> *> &series);
+TPlotSpan SpanOf(const std::vector<const std::vector<TDecades> *> &series);
 
 // The plot of the levels (of |P − Q|, row 0 first) laid into `area`. Decades run from the
 // whole decade at or below the lowest level to the one at or above the highest; rows that are 0
@@ -81,11 +73,11 @@ TPlotSpan SpanOf(const std::vector<const std::vector<TLevel> *> &series);
 // step labels.
 class TPlotGeometry {
 public:
-    TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
+    TPlotGeometry(const std::vector<TDecades> &levels, TPlotRect area, int minDecadeGap,
                   int minStepGap);
     // The same, one of several series in one plot: rows and decades from `span`, which takes in
     // these levels.
-    TPlotGeometry(const std::vector<TLevel> &levels, TPlotRect area, int minDecadeGap,
+    TPlotGeometry(const std::vector<TDecades> &levels, TPlotRect area, int minDecadeGap,
                   int minStepGap, const TPlotSpan &span);
 
     TPlotRect Area() const { return area_; }
@@ -120,7 +112,7 @@ public:
     const std::vector<TPlotColumn> &Columns() const { return columns_; }
 
 private:
-    std::vector<TLevel> levels_;
+    std::vector<TDecades> levels_;
     TPlotRect area_;
     int spanRows_ = 0;
     int topDecade_ = 1;

@@ -1,6 +1,8 @@
 #include "StepTexts.h"
 
-#include "numbers/Decades.h"
+#include "iteration/FormatNumbers.h"
+#include "iteration/FormatTexts.h"
+#include "iteration/RootAccuracy.h"
 #include "numbers/NumberText.h"
 
 #include <algorithm>
@@ -92,27 +94,10 @@ int LongestShortestText(const std::vector<Extended> &values) {
     return longest;
 }
 
-// The difference of the logarithms gives the count without leaving the range, however large or
-// small the root; it can land a hair on the wrong side of a whole number, so the count is then
-// settled by comparing |p - root| · 10^n with the root itself, exactly. A side other than the
-// root is never right to more than about 20 digits; 24 bounds the count.
-int CorrectDigits(Extended p, Extended root) {
-    const Extended error = Abs(p - root);
-    if (!(error < root))
-        return 0;
-    const Extended estimate = Floor(Log10(root) - Log10(error));
-    int digits = static_cast<int>(std::clamp<Extended>(estimate, 0, 24));
-    while (digits > 0 && TimesPowerOfTenExceeds(error, digits, root))
-        --digits;
-    while (digits < 24 && !TimesPowerOfTenExceeds(error, digits + 1, root))
-        ++digits;
-    return digits;
-}
-
+// The count of every format, of the x87's values.
 std::string CorrectDigitsText(Extended p, std::optional<Extended> root) {
     if (!root || !(*root > 0))
         return {};
-    if (p == *root)
-        return "все";
-    return std::to_string(CorrectDigits(p, *root));
+    const TFormatNumbers<Extended> x87;
+    return DigitsText(CorrectDigits(x87.Exact(p).Get(), x87.Exact(*root).Get()));
 }

@@ -19,10 +19,7 @@ std::string ShortestText(Extended value, std::string_view separator);
 // no value's digits can beat ends the search.
 int LongestShortestText(const std::vector<Extended> &values);
 
-// How many significant digits of `root` the side `p` has right: floor(-log10(|p - root| / root)),
-// never below 0. Needs a root above 0 and p other than it.
-int CorrectDigits(Extended p, Extended root);
-
-// The correct digits of `p` as the table shows them: a whole number, "все" where p is the root
-// itself, empty where the root is 0 or there is none (X not above 0).
+// The correct digits of `p` as the table shows them: how many significant digits of `root` the
+// side has right, floor(-log10(|p - root| / root)) and never below 0, as a whole number; "все"
+// where p is the root itself, empty where the root is 0 or there is none (X not above 0).
 std::string CorrectDigitsText(Extended p, std::optional<Extended> root);

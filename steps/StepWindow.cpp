@@ -166,7 +166,7 @@ void TStepWindow::FindLevels() {
     if (runs_ == nullptr)
         return;
     for (const auto &run : runs_->Runs()) {
-        std::vector<TLevel> levels;
+        std::vector<TDecades> levels;
         if (run->Format() == TFormat::X87) {
             std::vector<Extended> differences;
             for (int row = 0; row < record_->RowCount(); ++row)
@@ -174,14 +174,8 @@ void TStepWindow::FindLevels() {
             levels = LevelsOf(differences);
         } else {
             levels.reserve(static_cast<std::size_t>(run->RowCount()));
-            for (int row = 0; row < run->RowCount(); ++row) {
-                const std::optional<TDifferenceDecades> decades = run->DifferenceDecades(row);
-                if (!decades)
-                    levels.emplace_back();
-                else
-                    levels.push_back({decades->log10, static_cast<int>(decades->floor),
-                                      static_cast<int>(decades->ceil)});
-            }
+            for (int row = 0; row < run->RowCount(); ++row)
+                levels.push_back(run->DifferenceDecades(row).value_or(TDecades{}));
         }
         levels_.push_back(std::move(levels));
     }

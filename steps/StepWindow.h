@@ -130,7 +130,7 @@ private:
     const TFormatRuns *runs_ = nullptr;
     TFormat format_ = TFormat::X87;
     // Each format's |P − Q| as the plot places it, found once for each set of runs.
-    std::vector<std::vector<TLevel>> levels_;
+    std::vector<std::vector<TDecades>> levels_;
     TStepTableModel model_;
     TComparisonModel comparison_;
     QTimer timer_;

@@ -1,6 +1,6 @@
 // Powers of ten settled exactly: the decade of a magnitude at 10^k and one unit either side of
-// it for every k of the range, and a · 10^n against b where the rounded product is b itself.
-// The expectations come from exact rational arithmetic, never from a logarithm.
+// it for every k of the range. The expectations come from exact rational arithmetic, never from
+// a logarithm.
 #include "numbers/Decades.h"
 #include "numbers/NumberText.h"
 #include "tests/support/ExactValue.h"
@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <random>
 #include <string>
 
 namespace {
@@ -60,9 +59,10 @@ TEST(Decades, AtEveryPowerOfTenAndOneUnitEitherSide) {
 
 TEST(Decades, ExactPowersAreTheirOwnFloorAndCeiling) {
     for (int n = 0; n <= 27; ++n) {
-        ASSERT_EQ(Compare(ExactMagnitude(ExactPowerOfTen(n)), Scaled(1, 0, n)), 0) << n;
-        EXPECT_EQ(FloorDecade(ExactPowerOfTen(n)), n);
-        EXPECT_EQ(CeilDecade(ExactPowerOfTen(n)), n);
+        const Extended power = NearestToPowerOfTen(n);
+        ASSERT_EQ(Compare(ExactMagnitude(power), Scaled(1, 0, n)), 0) << n;
+        EXPECT_EQ(FloorDecade(power), n);
+        EXPECT_EQ(CeilDecade(power), n);
     }
 }
 
@@ -73,38 +73,6 @@ TEST(Decades, TheEndsOfTheRange) {
     const Extended smallest = std::numeric_limits<Extended>::denorm_min();
     EXPECT_EQ(FloorDecade(smallest), -4951);
     EXPECT_EQ(CeilDecade(smallest), -4950);
-}
-
-// a · 10^n > b, where b is the rounded product itself: the rounding may have gone up or down,
-// and only the exact product tells. Then b one unit either side of it.
-TEST(TimesPowerOfTenExceeds, AgreesWithTheExactProduct) {
-    std::mt19937_64 draws(2026);
-    int roundedToB = 0;
-    for (int i = 0; i < 20000; ++i) {
-        const int n = static_cast<int>(draws() % 28);
-        // A 64-bit significand over a range of magnitudes, subnormals included.
-        const int exponent = static_cast<int>(draws() % 32000) - 16440 - 63;
-        const Extended a =
-            Ldexp(static_cast<Extended>(draws() | (std::uint64_t{1} << 63)), exponent);
-        const Extended product = a * ExactPowerOfTen(n);
-        if (a == 0 || !IsFinite(product))
-            continue;
-        const ExactValue exact = ExactMagnitude(a) * Scaled(1, 0, n);
-        for (const Extended b :
-             {NextAfter(product, Extended(0)), product, NextAfter(product, kInfinity)}) {
-            const bool expected = Compare(exact, ExactMagnitude(b)) > 0;
-            EXPECT_EQ(TimesPowerOfTenExceeds(a, n, b), expected)
-                << "a = " << a << ", n = " << n << ", b = " << b;
-        }
-        roundedToB += Compare(exact, ExactMagnitude(product)) != 0;
-    }
-    EXPECT_GT(roundedToB, 10000) << "most products should be inexact";
-}
-
-TEST(TimesPowerOfTenExceeds, ZeroOnEitherSide) {
-    EXPECT_FALSE(TimesPowerOfTenExceeds(0, 5, 1));
-    EXPECT_FALSE(TimesPowerOfTenExceeds(0, 5, 0));
-    EXPECT_TRUE(TimesPowerOfTenExceeds(std::numeric_limits<Extended>::denorm_min(), 0, 0));
 }
 
 } // namespace

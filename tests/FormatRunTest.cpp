@@ -326,21 +326,21 @@ TEST(RootAccuracy, UnitsInTheLastPlaceOfBinary32) {
 // 10^k rounded to the precision, and its neighbours: the decade is k exactly for the values at
 // or above 10^k, k - 1 below it. Whether the rounded power lies above is MPFR's own ternary value
 // from reading "1ek", not anything the decade is worked out from.
-TEST(DecimalDecade, PowersOfTenAndTheirNeighbours) {
+TEST(DecadesOfMpfr, PowersOfTenAndTheirNeighbours) {
     for (const int precision : {24, 53, 64, 113, 256}) {
         for (long k = -4950; k <= 4932; k += (k > -400 && k < 400) ? 1 : 37) {
             MpfrNumber number(precision);
             const mpfr_ptr power = number.Get();
             const int ternary =
                 mpfr_strtofr(power, ("1e" + std::to_string(k)).c_str(), nullptr, 10, MPFR_RNDN);
-            EXPECT_EQ(DecimalDecade(power), ternary >= 0 ? k : k - 1) << precision << " " << k;
+            EXPECT_EQ(DecadesOf(power).floor, ternary >= 0 ? k : k - 1) << precision << " " << k;
             mpfr_nextabove(power);
-            EXPECT_EQ(DecimalDecade(power), k) << precision << " " << k << " above";
+            EXPECT_EQ(DecadesOf(power).floor, k) << precision << " " << k << " above";
             mpfr_nextbelow(power);
             mpfr_nextbelow(power);
-            EXPECT_EQ(DecimalDecade(power), k - 1) << precision << " " << k << " below";
+            EXPECT_EQ(DecadesOf(power).floor, k - 1) << precision << " " << k << " below";
             mpfr_neg(power, power, MPFR_RNDN);
-            EXPECT_EQ(DecimalDecade(power), k - 1) << precision << " " << k << " negative";
+            EXPECT_EQ(DecadesOf(power).floor, k - 1) << precision << " " << k << " negative";
         }
     }
 }
@@ -349,12 +349,12 @@ TEST(DecimalDecade, PowersOfTenAndTheirNeighbours) {
 // below 2, -2^-52.
 TEST(FormatRun, DifferenceDecadesOfBinary64) {
     const std::unique_ptr<TFormatRun> run = RunInFormat(TFormat::Binary64, Typed("2"));
-    const std::optional<TDifferenceDecades> first = run->DifferenceDecades(0);
+    const std::optional<TDecades> first = run->DifferenceDecades(0);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->log10, Extended(0));
     EXPECT_EQ(first->floor, 0);
     EXPECT_EQ(first->ceil, 0);
-    const std::optional<TDifferenceDecades> last = run->DifferenceDecades(run->RowCount() - 1);
+    const std::optional<TDecades> last = run->DifferenceDecades(run->RowCount() - 1);
     ASSERT_TRUE(last.has_value());
     EXPECT_LT(Abs(last->log10 - (-52 * 0.301029995663981195213738894724493027L)), Extended(1e-17L));
     EXPECT_EQ(last->floor, -16);
@@ -398,7 +398,7 @@ std::vector<std::optional<TExactLevel>> ExactLevels(const TFormatRunOf<Number> &
         const MpfrWideRange wide;
         mpfr_abs(level.Get(), exact.Get(), MPFR_RNDN);
         mpfr_log10(level.Get(), level.Get(), MPFR_RNDN);
-        levels.push_back(TExactLevel{ToExtended(level.Get()), DecimalDecade(exact.Get())});
+        levels.push_back(TExactLevel{ToExtended(level.Get()), DecadesOf(exact.Get()).floor});
     }
     return levels;
 }
@@ -411,7 +411,7 @@ void ExpectExactDecades(const char *x, TFormat format, const TFormatNumbers<Numb
     const TFormatRunOf<Number> run(format, Typed(x), numbers);
     const std::vector<std::optional<TExactLevel>> exact = ExactLevels(run, numbers);
     for (int row = 0; row < run.RowCount(); ++row) {
-        const std::optional<TDifferenceDecades> decades = run.DifferenceDecades(row);
+        const std::optional<TDecades> decades = run.DifferenceDecades(row);
         const std::optional<TExactLevel> &level = exact[static_cast<std::size_t>(row)];
         ASSERT_EQ(decades.has_value(), level.has_value()) << x << " " << row;
         if (!decades)

@@ -56,13 +56,13 @@ template <typename Number> std::vector<Extended> NativeDifferences(const char *t
     return differences;
 }
 
-bool SameLevels(const std::vector<TLevel> &a, const std::vector<TLevel> &b) {
+bool SameLevels(const std::vector<TDecades> &a, const std::vector<TDecades> &b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         const bool bothZero = !IsFinite(a[i].log10) && !IsFinite(b[i].log10);
-        if (!bothZero && (a[i].log10 != b[i].log10 || a[i].floorDecade != b[i].floorDecade ||
-                          a[i].ceilDecade != b[i].ceilDecade))
+        if (!bothZero &&
+            (a[i].log10 != b[i].log10 || a[i].floor != b[i].floor || a[i].ceil != b[i].ceil))
             return false;
     }
     return true;

@@ -316,7 +316,7 @@ TEST(PlotGeometryTest, NoRowsPicksNoRow) {
 TEST(PlotGeometryTest, TheLargestExtendedShowsItsHalvingAndItsQuadraticFinish) {
     const std::vector<Extended> differences = IterationDifferences(kLargestExtended);
     ASSERT_EQ(differences.size(), 8199u);
-    const std::vector<TLevel> levels = LevelsOf(differences);
+    const std::vector<TDecades> levels = LevelsOf(differences);
     const TPlotGeometry plot(levels, {0, 0, 600, 301}, 20, 40);
     // Halving: each step takes log10(2) of a decade off, so the first 8000 steps fall along a
     // straight line from the top to about half the top's decades.
@@ -329,7 +329,7 @@ TEST(PlotGeometryTest, TheLargestExtendedShowsItsHalvingAndItsQuadraticFinish) {
     // ten halvings do.
     const int first = MagnifiedFirstRow(plot);
     ASSERT_EQ(first, 8198 - (kMagnifiedRows - 1));
-    const std::vector<TLevel> tail(levels.begin() + first, levels.end());
+    const std::vector<TDecades> tail(levels.begin() + first, levels.end());
     const TPlotGeometry magnified(tail, {20, 200, 220, 100}, 20, 40);
     const double halving = magnified.YOfRow(1) - magnified.YOfRow(0);
     double steepest = 0;
@@ -489,8 +489,8 @@ INSTANTIATE_TEST_SUITE_P(
 // (6 rows, ending at 0): the axis spans the longer run and every decade of both, a row lands on
 // the same column in either run's geometry, and the shorter run's clicks pick its own rows only.
 TEST(PlotGeometryTest, SeveralRunsShareTheAxes) {
-    const std::vector<TLevel> x87 = LevelsOf(IterationDifferences(2));
-    std::vector<TLevel> binary64 = x87;
+    const std::vector<TDecades> x87 = LevelsOf(IterationDifferences(2));
+    std::vector<TDecades> binary64 = x87;
     binary64.push_back({-15.65L, -16, -15});
     const TPlotSpan span = SpanOf({&x87, &binary64});
     EXPECT_EQ(span.rowCount, 7);
