@@ -122,10 +122,9 @@ std::string ShortestMagnitude(mpfr_srcptr value, const MpfrFormat &format) {
     };
     // Whether some text of `count` digits reads back only grows with `count`: every shorter text
     // is a longer one too, and the longer roundings up and down lie between the value and it.
-    // So the fewest digits are found by halving, between 1 and a count that always reads back:
-    // rounding to nearest with ceil(1 + precision · log10 2) digits (log10 2 < 0.30103).
+    // So the fewest digits are found by halving, between 1 and a count that always reads back.
     std::size_t low = 1;
-    std::size_t high = static_cast<std::size_t>(format.precision) * 30103 / 100000 + 2;
+    std::size_t high = static_cast<std::size_t>(RoundTripDigits(format.precision));
     while (!readsBack(high))
         high *= 2;
     while (low < high) {
@@ -169,6 +168,18 @@ std::string ShortestText(mpfr_srcptr value, const MpfrFormat &format) {
     if (mpfr_zero_p(value))
         return sign + "0";
     return sign + ShortestMagnitude(value, format);
+}
+
+int RoundTripDigits(mpfr_prec_t precision) {
+    return static_cast<int>(mpfr_get_str_ndigits(10, precision));
+}
+
+// MPFR's count for 2^30 bits gives ⌊2^30 · log10 2⌋, by which n is scaled: the product differs
+// from n · log10 2 by less than one for |n| ≤ 2^30, and its floor is exactly ⌊n · log10 2⌋ for
+// |n| below 28 000, every binary exponent of the formats here.
+int DecimalExponentOfPowerOfTwo(int n) {
+    static const long long log10Of2Scaled = RoundTripDigits(mpfr_prec_t{1} << 30) - 2;
+    return static_cast<int>((static_cast<long long>(n) * log10Of2Scaled) >> 30);
 }
 
 std::string FormattedText(mpfr_srcptr value, std::chars_format format, int precision) {
