@@ -4,6 +4,7 @@
 #include "numbers/Decades.h"
 #include "numbers/NumberText.h"
 #include "tests/support/ExactValue.h"
+#include "tests/support/ExtendedDraws.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +85,7 @@ TEST(TimesPowerOfTenExceeds, AgreesWithTheExactProduct) {
         const int n = static_cast<int>(draws() % 28);
         // A 64-bit significand over a range of magnitudes, subnormals included.
         const int exponent = static_cast<int>(draws() % 32000) - 16440 - 63;
-        const Extended a =
-            Ldexp(static_cast<Extended>(draws() | (std::uint64_t{1} << 63)), exponent);
+        const Extended a = TimesPowerOfTwo(draws() | (std::uint64_t{1} << 63), exponent);
         const Extended product = a * ExactPowerOfTen(n);
         if (a == 0 || !IsFinite(product))
             continue;
