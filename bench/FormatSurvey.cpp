@@ -9,6 +9,7 @@
 #include "iteration/FormatRunOf.h"
 #include "iteration/FormatTexts.h"
 #include "numbers/FloatingPointUnit.h"
+#include "numbers/SoftFloatMpfr.h"
 
 #include <chrono>
 #include <cmath>
@@ -47,13 +48,15 @@ public:
         return Value::FromBits(static_cast<std::uint16_t>(sign | exponent), significand);
     }
 
-    // 2^u with u uniform from `low` to `high`, rounded into the format.
+    // 2^u with u uniform from `low` to `high`, rounded into the format: 2^(u - ⌊u⌋) in the
+    // format, scaled exactly by MPFR and rounded once more among the subnormals.
     template <typename Format> SoftFloat<Format> LogUniform(double low, double high) {
         for (;;) {
             const double u = Real(low, high);
             const double whole = std::floor(u);
-            const SoftFloat<Format> value =
-                Ldexp(SoftFloat<Format>(std::exp2(u - whole)), static_cast<int>(whole));
+            MpfrNumber scaled = ToMpfr(SoftFloat<Format>(std::exp2(u - whole)));
+            mpfr_mul_2si(scaled.Get(), scaled.Get(), static_cast<long>(whole), MPFR_RNDN);
+            const SoftFloat<Format> value = FromMpfr<Format>(scaled.Get());
             if (IsFinite(value))
                 return value;
         }

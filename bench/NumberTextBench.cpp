@@ -1,4 +1,5 @@
-// Number texts: the read and write of one typical X, and the read of a very long digit text.
+// Number texts: the read and write of one typical X, the read of short texts alone, and the read
+// of a very long digit text.
 #include "numbers/NumberText.h"
 
 #include <benchmark/benchmark.h>
@@ -18,6 +19,20 @@ void ReadAndWriteTypicalNumber(benchmark::State &state) {
     }
 }
 BENCHMARK(ReadAndWriteTypicalNumber);
+
+// The reading alone: X as typed, and 21 digits (the most an Extended needs) near the bottom of
+// the normal range.
+void ReadText(benchmark::State &state, const std::string &text) {
+    for (auto _ : state) {
+        Extended value = 0;
+        const bool read = TryStrToFloat(text, value, ".");
+        benchmark::DoNotOptimize(read);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK_CAPTURE(ReadText, TypicalX, std::string("12345.678"));
+BENCHMARK_CAPTURE(ReadText, TwentyOneDigitsNearTheBottom,
+                  std::string("-3.36210314311209350626e-4932"));
 
 void ReadMegabyteOfDigits(benchmark::State &state) {
     const std::string text = "3." + std::string(1 << 20, '3');

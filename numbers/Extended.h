@@ -78,12 +78,6 @@ inline Extended RoundToEven(Extended x) {
     return away;
 }
 #endif
-inline Extended Ldexp(Extended x, int exponent) {
-    return std::ldexp(x, exponent);
-}
-inline Extended Frexp(Extended x, int *exponent) {
-    return std::frexp(x, exponent);
-}
 inline int ILogb(Extended x) {
     return std::ilogb(x);
 }

@@ -50,82 +50,56 @@ std::string Digits(mpfr_srcptr value, std::size_t count, mpfr_rnd_t rounding, lo
     return digits;
 }
 
-std::string ExponentText(long exponent) {
-    std::string text = exponent < 0 ? "e-" : "e+";
-    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
-    if (digits.size() < 2)
-        text += '0';
-    return text + digits;
+// `value` written by MPFR's printf with `pattern`, which takes a precision and a rounding mode
+// ("%.*R*e"), in the "C" locale whatever the process's.
+std::string Printed(const char *pattern, int precision, mpfr_rnd_t rounding, mpfr_srcptr value) {
+    const ThreadLocaleIsC cLocale;
+    char *written = nullptr;
+    const int length = mpfr_asprintf(&written, pattern, precision, rounding, value);
+    const std::unique_ptr<char, void (*)(char *)> owner(written, mpfr_free_str);
+    if (length < 0)
+        throw std::bad_alloc();
+    return std::string(written, static_cast<std::size_t>(length));
 }
 
-// d.ddd…e±XX from the digits 0.dddd… × 10^exponent.
-std::string Scientific(std::string_view digits, long exponent) {
-    std::string text(1, digits[0]);
-    if (digits.size() > 1) {
-        text += '.';
-        text += digits.substr(1);
-    }
-    return text + ExponentText(exponent - 1);
-}
-
-// The digits 0.dddd… × 10^exponent in positional form, with `fraction` places after the point
-// (padded with zeros), the digits themselves reaching no further.
-std::string Positional(std::string_view digits, long exponent, std::size_t fraction) {
-    std::string text;
-    if (exponent <= 0) {
-        text = "0";
-    } else {
-        const std::size_t whole = static_cast<std::size_t>(exponent);
-        text = digits.substr(0, whole);
-        if (text.size() < whole)
-            text.append(whole - text.size(), '0');
-    }
-    if (fraction == 0)
-        return text;
-    text += '.';
-    std::string places;
-    if (exponent < 0)
-        places.append(static_cast<std::size_t>(-exponent), '0');
-    if (exponent < static_cast<long>(digits.size()))
-        places += digits.substr(static_cast<std::size_t>(std::max(exponent, 0L)));
-    places.resize(fraction, '0');
-    return text + places;
-}
+// The digits of a shortest text: how many, rounded which way, and the decimal exponent of the
+// first (0.d1d2d3… × 10^exponent).
+struct ShortestDigits {
+    int count = 0;
+    mpfr_rnd_t rounding = MPFR_RNDN;
+    long exponent = 0;
+};
 
 // `count` significant digits of |value|, rounded as given, that read back to it exactly in
-// `format`, read into `scratch`: stored in `digits` and `exponent` (trailing zeros dropped) when
-// they do.
+// `format`, read into `scratch`: stored in `found` (trailing zeros dropped) when they do.
 bool ReadsBack(mpfr_srcptr value, const MpfrFormat &format, std::size_t count, mpfr_rnd_t rounding,
-               mpfr_ptr scratch, std::string &digits, long &exponent) {
+               mpfr_ptr scratch, ShortestDigits &found) {
     long e = 0;
     std::string d = Digits(value, count, rounding, e);
     d.erase(std::max<std::size_t>(d.find_last_not_of('0') + 1, 1));
     if (!ReadDecimalInto("0." + d + "e" + std::to_string(e), scratch, format) ||
         mpfr_cmpabs(scratch, value) != 0)
         return false;
-    digits = d;
-    exponent = e;
+    found = {static_cast<int>(d.size()), rounding, e};
     return true;
 }
 
 // The fewest significant digits that read back to the value; the nearest such text of that
 // length, which at a power of two, whose neighbour below is twice as near as the one above, may
-// be the one on the far side.
-std::string ShortestMagnitude(mpfr_srcptr value, const MpfrFormat &format) {
+// be the one on the far side. Written in both forms with those digits, the shorter is taken.
+std::string Shortest(mpfr_srcptr value, const MpfrFormat &format) {
     MpfrNumber scratch(format.precision);
-    long exponent = 0;
-    std::string digits;
+    ShortestDigits found;
     const auto readsBack = [&](std::size_t count) {
-        return ReadsBack(value, format, count, MPFR_RNDN, scratch.Get(), digits, exponent) ||
-               ReadsBack(value, format, count, MPFR_RNDU, scratch.Get(), digits, exponent) ||
-               ReadsBack(value, format, count, MPFR_RNDD, scratch.Get(), digits, exponent);
+        return ReadsBack(value, format, count, MPFR_RNDN, scratch.Get(), found) ||
+               ReadsBack(value, format, count, MPFR_RNDU, scratch.Get(), found) ||
+               ReadsBack(value, format, count, MPFR_RNDD, scratch.Get(), found);
     };
     // Whether some text of `count` digits reads back only grows with `count`: every shorter text
     // is a longer one too, and the longer roundings up and down lie between the value and it.
-    // So the fewest digits are found by halving, between 1 and a count that always reads back:
-    // rounding to nearest with ceil(1 + precision · log10 2) digits (log10 2 < 0.30103).
+    // So the fewest digits are found by halving, between 1 and a count that always reads back.
     std::size_t low = 1;
-    std::size_t high = static_cast<std::size_t>(format.precision) * 30103 / 100000 + 2;
+    std::size_t high = static_cast<std::size_t>(RoundTripDigits(format.precision));
     while (!readsBack(high))
         high *= 2;
     while (low < high) {
@@ -137,15 +111,12 @@ std::string ShortestMagnitude(mpfr_srcptr value, const MpfrFormat &format) {
     }
     // The texts of that length tried again in the same order, nearest first.
     readsBack(low);
-    const std::string scientific = Scientific(digits, exponent);
-    const long digitCount = static_cast<long>(digits.size());
-    std::string positional;
-    if (exponent >= digitCount) {
-        long exact = 0;
-        positional = Digits(value, static_cast<std::size_t>(exponent), MPFR_RNDN, exact);
-    } else {
-        positional = Positional(digits, exponent, static_cast<std::size_t>(digitCount - exponent));
-    }
+    // The positional form keeps the same digits, rounded at the same place; a whole number
+    // has all of its exact digits.
+    const std::string scientific = Printed("%.*R*e", found.count - 1, found.rounding, value);
+    const std::string positional =
+        Printed("%.*R*f", static_cast<int>(std::max(found.count - found.exponent, 0L)),
+                found.rounding, value);
     return positional.size() <= scientific.size() ? positional : scientific;
 }
 
@@ -165,21 +136,26 @@ bool ReadDecimalInto(const std::string &text, mpfr_ptr value, const MpfrFormat &
 }
 
 std::string ShortestText(mpfr_srcptr value, const MpfrFormat &format) {
-    const std::string sign = mpfr_signbit(value) ? "-" : "";
     if (mpfr_zero_p(value))
-        return sign + "0";
-    return sign + ShortestMagnitude(value, format);
+        return mpfr_signbit(value) ? "-0" : "0";
+    return Shortest(value, format);
+}
+
+int RoundTripDigits(mpfr_prec_t precision) {
+    return static_cast<int>(mpfr_get_str_ndigits(10, precision));
+}
+
+// MPFR's count for 2^30 bits gives ⌊2^30 · log10 2⌋, by which n is scaled: the product differs
+// from n · log10 2 by less than one for |n| ≤ 2^30, and its floor is exactly ⌊n · log10 2⌋ for
+// |n| below 28 000, every binary exponent of the formats here.
+int DecimalExponentOfPowerOfTwo(int n) {
+    static const long long log10Of2Scaled = RoundTripDigits(mpfr_prec_t{1} << 30) - 2;
+    return static_cast<int>((static_cast<long long>(n) * log10Of2Scaled) >> 30);
 }
 
 std::string FormattedText(mpfr_srcptr value, std::chars_format format, int precision) {
-    const char *pattern = format == std::chars_format::fixed        ? "%.*RNf"
-                          : format == std::chars_format::scientific ? "%.*RNe"
-                                                                    : "%.*RNg";
-    const ThreadLocaleIsC cLocale;
-    char *written = nullptr;
-    const int length = mpfr_asprintf(&written, pattern, precision, value);
-    const std::unique_ptr<char, void (*)(char *)> owner(written, mpfr_free_str);
-    if (length < 0)
-        throw std::bad_alloc();
-    return std::string(written, static_cast<std::size_t>(length));
+    const char *pattern = format == std::chars_format::fixed        ? "%.*R*f"
+                          : format == std::chars_format::scientific ? "%.*R*e"
+                                                                    : "%.*R*g";
+    return Printed(pattern, precision, MPFR_RNDN, value);
 }

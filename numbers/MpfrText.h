@@ -21,6 +21,15 @@ bool ReadDecimalInto(const std::string &text, mpfr_ptr value, const MpfrFormat &
 // positional form with all of its exact digits.
 std::string ShortestText(mpfr_srcptr value, const MpfrFormat &format);
 
+// The fewest significant digits that bring back every value of `precision` bits when it is written
+// rounded to nearest and read again: 1 + ⌈precision · log10 2⌉, MPFR's own count.
+int RoundTripDigits(mpfr_prec_t precision);
+
+// ⌊n · log10 2⌋, the decimal exponent of 2^n (exactly for |n| below 28 000, within one up to
+// 2^30): where a binary exponent lies among the decades, for bounds on the length of texts. Cheap
+// enough to call for every value of a run.
+int DecimalExponentOfPowerOfTwo(int n);
+
 // A finite `value` written as printf writes it with %.*f, %.*e or %.*g (std::chars_format fixed,
 // scientific, general) and `precision`.
 std::string FormattedText(mpfr_srcptr value, std::chars_format format, int precision);

@@ -1,20 +1,11 @@
-// Number texts: the grammar is checked here in one pass; the decimal arithmetic is left to the C
-// library's correctly rounded conversions, always under the "C" locale.
+// Number texts: the grammar is checked here in one pass; the decimal arithmetic is left to MPFR's
+// correctly rounded reading and the standard library's writing, neither following the locale.
 #include "numbers/NumberText.h"
 
-#include "numbers/CLocale.h"
-#ifdef _WIN32
 #include "numbers/SoftExtended.h"
-#endif
 
-#include <cerrno>
-#include <cfenv>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <locale.h>
-#include <new>
 #include <string>
 
 namespace {
@@ -129,18 +120,12 @@ std::string NormalisedText(const NumberParts &parts) {
     return text;
 }
 
-#if defined(EXTENDED_SOFT)
-
-// The soft Extended reads as strtold does, correctly rounded, the C library's state untouched.
-bool ConvertNormalised(const std::string &text, Extended &value) {
-    return ReadDecimal(text, value);
-}
-
-#elif defined(_WIN32)
-
-// MinGW-w64's strtold (Windows' C library has none) rounds some texts to the wrong neighbour:
-// 2.9743287383930794126e+4931, the value just below 2^16382, comes back as 2^16382. The soft
-// Extended's reader is correctly rounded, as glibc's strtold is, and its value converts exactly.
+// The soft Extended's reader, correctly rounded as glibc's strtold is (the differential test holds
+// the two to the same bits) and as MinGW-w64's is not (it rounds 2.9743287383930794126e+4931, the
+// value just below 2^16382, to 2^16382). It reads through MPFR, on integers, and leaves the
+// caller's rounding mode, exception flags, x87 control word and errno as they were; its value
+// converts to the native Extended exactly. False only for a number beyond the range; one too
+// small comes back as 0 or a subnormal.
 bool ConvertNormalised(const std::string &text, Extended &value) {
     SoftExtended read;
     if (!ReadDecimal(text, read))
@@ -148,52 +133,6 @@ bool ConvertNormalised(const std::string &text, Extended &value) {
     value = static_cast<Extended>(read);
     return true;
 }
-
-#else
-
-// The conversion runs to nearest whatever the caller set, and hands back the rounding mode, the
-// exception flags and errno exactly as it found them.
-class ConversionEnvironment {
-public:
-    ConversionEnvironment() : rounding_(std::fegetround()), savedErrno_(errno) {
-        std::fegetexceptflag(&flags_, FE_ALL_EXCEPT);
-        if (rounding_ != FE_TONEAREST)
-            std::fesetround(FE_TONEAREST);
-        errno = 0;
-    }
-    ~ConversionEnvironment() {
-        if (rounding_ != FE_TONEAREST)
-            std::fesetround(rounding_);
-        std::fesetexceptflag(&flags_, FE_ALL_EXCEPT);
-        errno = savedErrno_;
-    }
-    ConversionEnvironment(const ConversionEnvironment &) = delete;
-    ConversionEnvironment &operator=(const ConversionEnvironment &) = delete;
-
-    bool RangeError() const { return errno == ERANGE; }
-
-private:
-    std::fexcept_t flags_{};
-    const int rounding_;
-    const int savedErrno_;
-};
-
-// False only for a number beyond the Extended range; one too small comes back as 0 or a
-// subnormal, which the C library flags with the same ERANGE.
-bool ConvertNormalised(const std::string &text, Extended &value) {
-    const locale_t locale = CNumericLocale();
-    ConversionEnvironment environment;
-    char *end = nullptr;
-    const Extended result = strtold_l(text.c_str(), &end, locale);
-    if (end != text.c_str() + text.size())
-        return false;
-    if (environment.RangeError() && IsInfinite(result))
-        return false;
-    value = result;
-    return true;
-}
-
-#endif
 
 // A value written as 0.d1d2d3... × 10^exponent, d1 not 0.
 struct DecimalDigits {

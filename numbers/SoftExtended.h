@@ -43,12 +43,6 @@ inline SoftExtended Ceil(SoftExtended x) {
 inline SoftExtended RoundToEven(SoftExtended x) {
     return RoundToEven<X87Format>(x);
 }
-inline SoftExtended Ldexp(SoftExtended x, int exponent) {
-    return Ldexp<X87Format>(x, exponent);
-}
-inline SoftExtended Frexp(SoftExtended x, int *exponent) {
-    return Frexp<X87Format>(x, exponent);
-}
 inline int ILogb(SoftExtended x) {
     return ILogb<X87Format>(x);
 }

@@ -288,16 +288,6 @@ template <typename Format> SoftFloat<Format> RoundToEven(SoftFloat<Format> x) {
     return Arithmetic(RoundHalfEven, x);
 }
 
-template <typename Format> SoftFloat<Format> Ldexp(SoftFloat<Format> x, int exponent) {
-    if (x.IsNan())
-        return PropagatedNan(x, x);
-    const MpfrExponentRange range(Layout<Format>::kFormat);
-    const MpfrView<Format> view(x);
-    MpfrResult<Format> result;
-    return Noted(Rounded(result, mpfr_mul_2si(result.Get(), view.Get(), exponent, MPFR_RNDN)),
-                 IsFinite(x));
-}
-
 template <typename Format> int ILogb(SoftFloat<Format> x) {
     using Value = SoftFloat<Format>;
     if (x.IsNan())
@@ -310,15 +300,6 @@ template <typename Format> int ILogb(SoftFloat<Format> x) {
     const int belowLeadingBit =
         LeadingZeros(static_cast<unsigned __int128>(x.Significand())) - (128 - Value::kPrecision);
     return std::max(biased, 1) - Value::kBias - belowLeadingBit;
-}
-
-template <typename Format> SoftFloat<Format> Frexp(SoftFloat<Format> x, int *exponent) {
-    if (x.IsNan() || x.IsInfinite() || x.IsZero()) {
-        *exponent = 0;
-        return x;
-    }
-    *exponent = ILogb(x) + 1;
-    return Ldexp(x, -*exponent);
 }
 
 // Steps through the encodings: for a value of one sign its magnitude grows with them, the
@@ -469,8 +450,6 @@ template <typename Format> SoftFloat<Format> FromMpfr(mpfr_srcptr value) {
     template SoftFloat<Format> Floor(SoftFloat<Format>);                                           \
     template SoftFloat<Format> Ceil(SoftFloat<Format>);                                            \
     template SoftFloat<Format> RoundToEven(SoftFloat<Format>);                                     \
-    template SoftFloat<Format> Ldexp(SoftFloat<Format>, int);                                      \
-    template SoftFloat<Format> Frexp(SoftFloat<Format>, int *);                                    \
     template int ILogb(SoftFloat<Format>);                                                         \
     template SoftFloat<Format> NextAfter(SoftFloat<Format>, SoftFloat<Format>);                    \
     template bool ReadDecimal(const std::string &, SoftFloat<Format> &);                           \

@@ -266,8 +266,6 @@ template <typename Format> SoftFloat<Format> Log10(SoftFloat<Format> x);
 template <typename Format> SoftFloat<Format> Floor(SoftFloat<Format> x);
 template <typename Format> SoftFloat<Format> Ceil(SoftFloat<Format> x);
 template <typename Format> SoftFloat<Format> RoundToEven(SoftFloat<Format> x);
-template <typename Format> SoftFloat<Format> Ldexp(SoftFloat<Format> x, int exponent);
-template <typename Format> SoftFloat<Format> Frexp(SoftFloat<Format> x, int *exponent);
 template <typename Format> int ILogb(SoftFloat<Format> x);
 template <typename Format>
 SoftFloat<Format> NextAfter(SoftFloat<Format> from, SoftFloat<Format> to);

@@ -1,5 +1,6 @@
 #include "StepTableModel.h"
 
+#include "numbers/MpfrText.h"
 #include "platform/RegionalSettings.h"
 #include "steps/StepTexts.h"
 #include "steps/TabSeparated.h"
@@ -42,7 +43,7 @@ void TStepTableModel::ShowFormatRun(const TFormatRun *run) {
 // smallest difference the precision can tell from the root.
 void TStepTableModel::FindWidestFormatTexts() const {
     const TFormatRun *run = rows_.FormatRun();
-    const long digits = (static_cast<long>(run->Precision()) * 30103 + 99999) / 100000 + 1;
+    const long digits = RoundTripDigits(run->Precision());
     long decades = 4;
     if (run->RowCount() > 0) {
         const std::string x = run->XText();

@@ -3,11 +3,13 @@
 #include "iteration/FormatNumbers.h"
 #include "iteration/FormatTexts.h"
 #include "iteration/RootAccuracy.h"
+#include "numbers/MpfrText.h"
 #include "numbers/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 std::string ShortestText(Extended value, std::string_view separator) {
@@ -46,23 +48,18 @@ int WrittenLength(Extended value) {
     return written.ec == std::errc() ? static_cast<int>(written.ptr - digits) : 0;
 }
 
-// Floor of n · log10(2), within one either way: enough for a bound.
-int DecimalExponentNear(int binaryExponent) {
-    const long long scaled = static_cast<long long>(binaryExponent) * 30103;
-    return static_cast<int>(scaled >= 0 ? scaled / 100000 : -((-scaled + 99999) / 100000));
-}
-
-// The longest any text of the value can be: 21 significant digits always read back to an
+// The longest any text of the value can be: `digits` significant digits always read back to an
 // Extended, and its decimal exponent lies near that of its binary one (rounding to fewer digits
 // can carry into the next power of ten, hence the extra one).
-int LengthBound(Extended value) {
+int LengthBound(Extended value, int digits) {
     if (value == 0 || !IsFinite(value))
         return WrittenLength(value);
     const int binary = ILogb(value);
     const bool minus = SignBit(value);
     int bound = 0;
-    for (int e = DecimalExponentNear(binary) - 2; e <= DecimalExponentNear(binary + 1) + 2; ++e)
-        bound = std::max(bound, FormLength(21, e, minus));
+    for (int e = DecimalExponentOfPowerOfTwo(binary) - 2;
+         e <= DecimalExponentOfPowerOfTwo(binary + 1) + 2; ++e)
+        bound = std::max(bound, FormLength(digits, e, minus));
     return bound;
 }
 
@@ -71,10 +68,11 @@ int LengthBound(Extended value) {
 // The values are written in the order of their bounds, largest first, until the longest written
 // is at least the next bound.
 int LongestShortestText(const std::vector<Extended> &values) {
+    const int digits = RoundTripDigits(std::numeric_limits<Extended>::digits);
     std::vector<int> bounds(values.size());
     int largest = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        bounds[i] = LengthBound(values[i]);
+        bounds[i] = LengthBound(values[i], digits);
         largest = std::max(largest, bounds[i]);
     }
     int longest = -1;

@@ -1,14 +1,18 @@
 // The root iteration in every format: counts, endings and roots of a table of X against values
 // worked out apart from this program, the x87's run against the main window's own, the format's
-// largest values, every significand of a few bits run to its end, the exact digits and units in
-// the last place, and the texts of the comparison.
+// largest values, X typed near a midpoint between two values of a format, every significand of a
+// few bits run to its end, the exact digits and units in the last place, and the texts of the
+// comparison.
 #include "iteration/FormatRunOf.h"
 #include "iteration/FormatRuns.h"
 #include "iteration/FormatTexts.h"
 #include "iteration/GeometricRoot.h"
 #include "iteration/RootAccuracy.h"
 #include "numbers/Mpfr.h"
+#include "numbers/MpfrText.h"
 #include "numbers/NumberText.h"
+#include "numbers/SoftExtended.h"
+#include "numbers/SoftFloatMpfr.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -227,6 +232,162 @@ TEST(FormatRun, LargestValues) {
     // The reference's range reaches far beyond.
     EXPECT_EQ(RunInFormat(TFormat::Reference, X)->Ending(), TEnding::AtRest);
 }
+
+// The hardware's binary formats as IEEE 754 describes them, the x87's with its 64 bits.
+struct TBinaryFormat {
+    const char *name;
+    TFormat format;
+    int precision;
+    int exponentBits;
+};
+
+const TBinaryFormat kBinaryFormats[] = {{"Binary32", TFormat::Binary32, 24, 8},
+                                        {"Binary64", TFormat::Binary64, 53, 11},
+                                        {"X87", TFormat::X87, 64, 15},
+                                        {"Binary128", TFormat::Binary128, 113, 15}};
+
+// Where two neighbours k × 2^e and (k + 1) × 2^e lie in a format.
+enum class TNeighbours {
+    OneAndAbove,        // 1 (even) and the value after it
+    OddAboveOne,        // the value after 1 (odd) and the next
+    LargestAndBeyond,   // the largest value (odd) and 2^(emax + 1), where an overflow begins
+    LargestSubnormal,   // the largest subnormal (odd) and the smallest normal value
+    SmallestSubnormals, // the smallest subnormal (odd) and twice it
+    ZeroAndTheSmallest, // 0 (even) and the smallest subnormal
+};
+
+const std::pair<const char *, TNeighbours> kNeighbours[] = {
+    {"OneAndAbove", TNeighbours::OneAndAbove},
+    {"OddAboveOne", TNeighbours::OddAboveOne},
+    {"LargestAndBeyond", TNeighbours::LargestAndBeyond},
+    {"LargestSubnormal", TNeighbours::LargestSubnormal},
+    {"SmallestSubnormals", TNeighbours::SmallestSubnormals},
+    {"ZeroAndTheSmallest", TNeighbours::ZeroAndTheSmallest},
+};
+
+void PrintTo(const TBinaryFormat &format, std::ostream *out) {
+    *out << format.name;
+}
+
+void PrintTo(const std::pair<const char *, TNeighbours> &neighbours, std::ostream *out) {
+    *out << neighbours.first;
+}
+
+// `value` written out exactly with `places` decimals.
+std::string Exactly(mpfr_srcptr value, int places) {
+    return FormattedText(value, std::chars_format::fixed, places);
+}
+
+// X typed as the midpoint between two neighbours written out in full, and as texts a hair below
+// and above it (by 10^-40 of it or less, far below the precision of any format here, binary128's
+// included): read once, correctly rounded, the midpoint goes to the even neighbour and the others
+// to the nearer one. A reading that rounds first into a wider format lands on the midpoint itself
+// and goes to the even neighbour from both sides: binary32 through binary64, binary64 and the
+// x87 through binary128. The main window's reader is held to the x87's rows too.
+class ReadNearAMidpoint : public testing::TestWithParam<
+                              std::tuple<TBinaryFormat, std::pair<const char *, TNeighbours>>> {};
+
+TEST_P(ReadNearAMidpoint, RoundsOnceToTheNearerNeighbour) {
+    const TBinaryFormat &f = std::get<0>(GetParam());
+    const TNeighbours where = std::get<1>(GetParam()).second;
+    const MpfrFormat format = MpfrFormat::Ieee(f.precision, f.exponentBits);
+    const long p = f.precision;
+    const long bias = (1L << (f.exponentBits - 1)) - 1;
+    const long smallestSubnormal = 2 - bias - p; // its binary exponent
+    const MpfrWideRange range;
+    MpfrNumber k(p + 2);
+    long e = smallestSubnormal;
+    switch (where) {
+    case TNeighbours::OneAndAbove:
+    case TNeighbours::OddAboveOne:
+        mpfr_set_ui_2exp(k.Get(), 1, p - 1, MPFR_RNDN);
+        mpfr_add_ui(k.Get(), k.Get(), where == TNeighbours::OddAboveOne ? 1 : 0, MPFR_RNDN);
+        e = 1 - p;
+        break;
+    case TNeighbours::LargestAndBeyond:
+        mpfr_set_ui_2exp(k.Get(), 1, p, MPFR_RNDN);
+        mpfr_sub_ui(k.Get(), k.Get(), 1, MPFR_RNDN);
+        e = bias - (p - 1);
+        break;
+    case TNeighbours::LargestSubnormal:
+        mpfr_set_ui_2exp(k.Get(), 1, p - 1, MPFR_RNDN);
+        mpfr_sub_ui(k.Get(), k.Get(), 1, MPFR_RNDN);
+        break;
+    case TNeighbours::SmallestSubnormals:
+        mpfr_set_ui(k.Get(), 1, MPFR_RNDN);
+        break;
+    case TNeighbours::ZeroAndTheSmallest:
+        mpfr_set_ui(k.Get(), 0, MPFR_RNDN);
+        break;
+    }
+    // Exact at p + 2 bits: the neighbours, the midpoint (2k + 1) × 2^(e - 1) and k / 2.
+    MpfrNumber lower(p + 2);
+    MpfrNumber upper(p + 2);
+    MpfrNumber midpoint(p + 2);
+    MpfrNumber half(p + 2);
+    mpfr_mul_2si(lower.Get(), k.Get(), e, MPFR_RNDN);
+    mpfr_add_ui(upper.Get(), k.Get(), 1, MPFR_RNDN);
+    mpfr_mul_2si(upper.Get(), upper.Get(), e, MPFR_RNDN);
+    mpfr_add(midpoint.Get(), lower.Get(), upper.Get(), MPFR_RNDN);
+    mpfr_div_2ui(midpoint.Get(), midpoint.Get(), 1, MPFR_RNDN);
+    mpfr_div_2ui(half.Get(), k.Get(), 1, MPFR_RNDN);
+    const bool lowerIsEven = mpfr_integer_p(half.Get()) != 0;
+
+    // The midpoint's last bit is 2^(e - 1): 1 - e decimals, the last a 5, or a whole number.
+    const int places = e < 1 ? static_cast<int>(1 - e) : 0;
+    const std::string exactly = Exactly(midpoint.Get(), places);
+    const std::string zeros(40, '0');
+    const std::string nines(40, '9');
+    const std::string above = exactly + (places == 0 ? "." : "") + zeros + "1";
+    std::string below;
+    if (places > 0) {
+        below = exactly;
+        below.back() = '4';
+        below += nines;
+    } else {
+        MpfrNumber less(mpfr_get_exp(midpoint.Get()) + 2);
+        mpfr_sub_ui(less.Get(), midpoint.Get(), 1, MPFR_RNDN);
+        below = Exactly(less.Get(), 0) + "." + nines;
+    }
+
+    // The upper neighbour of the largest value is beyond the range: X does not fit.
+    const bool upperBeyond = where == TNeighbours::LargestAndBeyond;
+    const struct {
+        const char *what;
+        const std::string &text;
+        bool upper;
+    } texts[] = {{"a hair below the midpoint", below, false},
+                 {"the midpoint", exactly, !lowerIsEven},
+                 {"a hair above the midpoint", above, true}};
+    for (const auto &t : texts) {
+        SCOPED_TRACE(std::string(t.what) + ": " + t.text.substr(0, 60) + "…");
+        const mpfr_srcptr expected = t.upper ? upper.Get() : lower.Get();
+        const bool beyond = t.upper && upperBeyond;
+        const std::unique_ptr<TFormatRun> run = RunInFormat(f.format, Typed(t.text));
+        if (beyond)
+            EXPECT_EQ(run->Ending(), TEnding::DoesNotFit);
+        else
+            EXPECT_EQ(run->XText(), ShortestText(expected, format));
+        if (f.format == TFormat::X87) {
+            Extended X = 0;
+            const bool read = TryStrToFloat(t.text, X, ".");
+            EXPECT_EQ(read, !beyond);
+            if (read && !beyond) {
+                EXPECT_TRUE(mpfr_equal_p(ToMpfr(SoftExtended(X)).Get(), expected))
+                    << "the main window read "
+                    << ShortestText(ToMpfr(SoftExtended(X)).Get(), format);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, ReadNearAMidpoint,
+                         testing::Combine(testing::ValuesIn(kBinaryFormats),
+                                          testing::ValuesIn(kNeighbours)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    std::get<1>(info.param).first;
+                         });
 
 TEST(FormatRun, ReferencePrecisionIsTheChosenOne) {
     for (const int bits : {2, 3, 24, 256, 4096}) {

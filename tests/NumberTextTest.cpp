@@ -1,6 +1,7 @@
 // Number texts: the reading grammar rule by rule, correct rounding at the edges of the Extended
 // range, very long texts, the floating-point environment, and the 15-digit writing.
 #include "numbers/NumberText.h"
+#include "numbers/FloatingPointUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -219,8 +220,9 @@ protected:
         std::feclearexcept(FE_ALL_EXCEPT);
     }
 
-    // Texts whose conversion is inexact, underflows or overflows.
-    const std::string texts_[5] = {"0.1", "1e-4999", "1e-4940", "1e4933", "1e4932"};
+    // Texts whose conversion is inexact, underflows or overflows, and a long one.
+    const std::string texts_[6] = {"0.1",    "1e-4999", "1e-4940",
+                                   "1e4933", "1e4932",  std::string(3000, '7') + "e-7000"};
 
 private:
     int savedRounding_ = FE_TONEAREST;
@@ -258,6 +260,23 @@ TEST_F(ReadEnvironment, KeepsErrno) {
         EXPECT_EQ(errno, EDOM) << text;
     }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// Whatever the caller's x87 precision and rounding, the value is the nearest Extended and the
+// control word stays as it was.
+TEST_F(ReadEnvironment, KeepsTheControlWord) {
+    const std::uint16_t saved = X87ControlWord();
+    // 24- and 53-bit precision, rounding up and towards zero, the invalid operation unmasked.
+    for (const std::uint16_t word : {0x007F, 0x027F, 0x0B7F, 0x0F7F, 0x037E}) {
+        SetX87ControlWord(word);
+        const bool read = ReadsAs("3.33333333333333333333333", kPoint, kNearestTenThirds);
+        const std::uint16_t after = X87ControlWord();
+        SetX87ControlWord(saved);
+        EXPECT_TRUE(read) << std::hex << word;
+        EXPECT_EQ(after, word) << std::hex << word;
+    }
+}
+#endif
 
 // Qt sets the process's LC_NUMERIC to the user's locale; the texts must not follow it.
 class UnderCommaLocale : public testing::Test {

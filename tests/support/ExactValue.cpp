@@ -1,5 +1,7 @@
 #include "tests/support/ExactValue.h"
 
+#include "numbers/ExtendedBits.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -22,9 +24,8 @@ struct BinaryParts {
 };
 
 BinaryParts Decompose(Extended magnitude) {
-    int exponent = 0;
-    const Extended fraction = Frexp(magnitude, &exponent);
-    BinaryParts parts{static_cast<std::uint64_t>(Ldexp(fraction, 64)), exponent - 64};
+    const TNormalized normalized = Normalized(BitsOf(magnitude));
+    BinaryParts parts{normalized.significand, normalized.exponent - 63};
     // Below the normal range the significand's low bits are zeros that can be dropped.
     while (parts.exponent < kLowestExponent) {
         parts.significand >>= 1;
