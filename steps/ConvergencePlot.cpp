@@ -4,6 +4,7 @@
 #include "platform/Announcement.h"
 #include "platform/RegionalSettings.h"
 #include "steps/PlotLabels.h"
+#include "steps/PlotLayout.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -74,25 +75,8 @@ TPlotTextSizes TextSizes(const TDecadeRange &range, int lastRow, const QFont &fo
     TPlotTextSizes sizes = LineSizes(font);
     sizes.decadeLabelWidth = metrics.horizontalAdvance(QStringLiteral("10")) + 1 + exponent;
     sizes.lastStepWidth = metrics.horizontalAdvance(QString::number(lastRow));
+    sizes.threeDigitsWidth = metrics.horizontalAdvance(QStringLiteral("000"));
     return sizes;
-}
-
-// The plot of `levels` in `area`, one of the series that `span` takes in, its labels in `font`
-// far enough apart. `firstRow` is the number of the first level's row, which the step labels show.
-TPlotGeometry LabelledPlot(const std::vector<TLevel> &levels, int firstRow, TPlotRect area,
-                           const QFont &font, const TPlotSpan &span) {
-    const QFontMetrics metrics(font);
-    const int decadeGap = metrics.height() + metrics.height() / 3;
-    const int lastRow = firstRow + std::max(span.rowCount, 1) - 1;
-    const int stepGap = metrics.horizontalAdvance(QString::number(lastRow)) +
-                        metrics.horizontalAdvance(QStringLiteral("000"));
-    return TPlotGeometry(levels, area, decadeGap, stepGap, span);
-}
-
-TPlotGeometry LabelledPlot(const std::vector<TLevel> &levels, int firstRow, TPlotRect area,
-                           const QFont &font) {
-    return LabelledPlot(levels, firstRow, area, font,
-                        TPlotSpan{static_cast<int>(levels.size()), DecadeRangeOf(levels)});
 }
 
 struct TColours {
@@ -103,25 +87,17 @@ struct TColours {
     QColor axis;
 };
 
-int Right(TPlotRect area) {
-    return area.left + area.width - 1;
-}
-
-int Bottom(TPlotRect area) {
-    return area.top + area.height - 1;
-}
-
 // Every decade faintly where they lie apart, the labelled ones and the steps stronger.
 void PaintGrid(QPainter &painter, const TPlotGeometry &plot, const TColours &colours) {
     const TPlotRect area = plot.Area();
     painter.setPen(colours.fineGrid);
     for (const double y : plot.DecadeLines())
-        painter.drawLine(QPointF(area.left, y + 0.5), QPointF(Right(area) + 1, y + 0.5));
+        painter.drawLine(QPointF(area.left, y + 0.5), QPointF(area.Right() + 1, y + 0.5));
     for (const TStepTick &tick : plot.StepTicks())
-        painter.drawLine(QPointF(tick.x + 0.5, area.top), QPointF(tick.x + 0.5, Bottom(area) + 1));
+        painter.drawLine(QPointF(tick.x + 0.5, area.top), QPointF(tick.x + 0.5, area.Bottom() + 1));
     painter.setPen(colours.grid);
     for (const TDecadeTick &tick : plot.DecadeTicks())
-        painter.drawLine(QPointF(area.left, tick.y + 0.5), QPointF(Right(area) + 1, tick.y + 0.5));
+        painter.drawLine(QPointF(area.left, tick.y + 0.5), QPointF(area.Right() + 1, tick.y + 0.5));
 }
 
 // "10" and its exponent at each labelled decade, right-aligned against the ticks.
@@ -155,18 +131,18 @@ void PaintFloor(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels 
                 const QFont &font, const TColours &colours) {
     if (labels.floor.isEmpty())
         return;
-    const TPlotRect area = plot.Area();
     const TTextPlace place =
         FloorLabelPlace(plot, QFontMetrics(font).horizontalAdvance(labels.floor), LineSizes(font));
     painter.setPen(colours.text);
     painter.drawText(place.left, place.baseline, labels.floor);
-    const double middle = FloorBreakY(plot);
+    const TFloorBreak floorBreak = FloorBreak(plot);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(QRectF(area.left - 4, middle - 3, 9, 6), colours.base);
+    painter.fillRect(QRectF(floorBreak.gapTopLeft.x, floorBreak.gapTopLeft.y, floorBreak.gapWidth,
+                            floorBreak.gapHeight),
+                     colours.base);
     painter.setPen(QPen(colours.axis, 1.2));
-    for (const double dy : {-2.5, 2.5})
-        painter.drawLine(QPointF(area.left - 4.5, middle + dy + 2),
-                         QPointF(area.left + 4.5, middle + dy - 2));
+    for (const TPlotSegment &slash : floorBreak.slashes)
+        painter.drawLine(QPointF(slash.from.x, slash.from.y), QPointF(slash.to.x, slash.to.y));
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -178,7 +154,7 @@ void PaintStepLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLa
     for (qsizetype i = 0; i < labels.steps.size(); ++i) {
         const TStepTick &tick = plot.StepTicks()[static_cast<std::size_t>(i)];
         painter.setPen(colours.axis);
-        painter.drawLine(tick.x, Bottom(area) + 1, tick.x, Bottom(area) + kTickLength);
+        painter.drawLine(tick.x, area.Bottom() + 1, tick.x, area.Bottom() + kTickLength);
         const QString &label = labels.steps[i];
         const TTextPlace place =
             StepLabelPlace(area, tick.x, metrics.horizontalAdvance(label), sizes);
@@ -192,8 +168,8 @@ void PaintAxes(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &
                const QFont &font, const TColours &colours) {
     const TPlotRect area = plot.Area();
     painter.setPen(colours.axis);
-    painter.drawLine(area.left, area.top, area.left, Bottom(area));
-    painter.drawLine(area.left, Bottom(area), Right(area), Bottom(area));
+    painter.drawLine(area.left, area.top, area.left, area.Bottom());
+    painter.drawLine(area.left, area.Bottom(), area.Right(), area.Bottom());
     PaintDecadeLabels(painter, plot, labels, font, colours);
     PaintFloor(painter, plot, labels, font, colours);
     PaintStepLabels(painter, plot, labels, font, colours);
@@ -231,7 +207,7 @@ void PaintMarker(QPainter &painter, const TPlotGeometry &plot, int row, const TC
     const int x = plot.XOfRow(row);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(TConvergencePlot::MarkerColour());
-    painter.drawLine(x, area.top, x, Bottom(area));
+    painter.drawLine(x, area.top, x, area.Bottom());
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(colours.base, 1.5));
     painter.setBrush(TConvergencePlot::MarkerColour());
@@ -249,7 +225,8 @@ void PaintPlot(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &
     PaintAxes(painter, plot, labels, font, colours);
     const TPlotRect area = plot.Area();
     painter.save();
-    painter.setClipRect(QRect(area.left - 5, area.top - 5, area.width + 10, area.height + 10));
+    const TPlotRect clip = CurveClip(area);
+    painter.setClipRect(QRect(clip.left, clip.top, clip.width, clip.height));
     for (const auto &[other, otherColour] : others)
         if (other->RowCount() > 0)
             PaintCurve(painter, *other, otherColour);
@@ -445,11 +422,12 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
         all.push_back(&series.levels);
     const TPlotSpan span = all.empty() ? TPlotSpan{} : SpanOf(all);
     const int lastRow = std::max(span.rowCount, 1) - 1;
-    const TPlotRect area = PlotArea(width(), height(), TextSizes(span.range, lastRow, font()));
+    const TPlotTextSizes text = TextSizes(span.range, lastRow, font());
+    const TPlotRect area = PlotArea(width(), height(), text);
     TLayout layout{
-        LabelledPlot(Levels(), 0, area, font(), span), -1, QRect(), std::nullopt, {}, QRect()};
+        LabelledPlot(Levels(), area, text, span), -1, QRect(), std::nullopt, {}, QRect()};
     for (const TPlotSeries &series : series_)
-        layout.series.push_back(LabelledPlot(series.levels, 0, area, font(), span));
+        layout.series.push_back(LabelledPlot(series.levels, area, text, span));
     if (series_.size() > 1) {
         QFont bold = font();
         bold.setBold(true);
@@ -472,14 +450,13 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
     const TPlotRect frame = ::MagnifierFrame(layout.plot.Area());
     const std::vector<TLevel> levels(Levels().begin() + firstRow, Levels().end());
     const QFont small = MagnifierFont(font());
-    const TPlotRect inner =
-        MagnifiedPlotArea(frame, TextSizes(DecadeRangeOf(levels), RowCount() - 1, small));
-    // Too small to read is worse than none.
-    if (inner.width < 60 || inner.height < 2 * QFontMetrics(small).height())
+    const TPlotTextSizes smallText = TextSizes(DecadeRangeOf(levels), RowCount() - 1, small);
+    const TPlotRect inner = MagnifiedPlotArea(frame, smallText);
+    if (!MagnifiedPlotReadable(inner, smallText))
         return layout;
     layout.magnifiedFirstRow = firstRow;
     layout.magnifierFrame = QRect(frame.left, frame.top, frame.width, frame.height);
-    layout.magnified.emplace(LabelledPlot(levels, firstRow, inner, small));
+    layout.magnified.emplace(LabelledPlot(levels, inner, smallText));
     return layout;
 }
 
