@@ -4,7 +4,6 @@
 #include "platform/Announcement.h"
 #include "platform/RegionalSettings.h"
 #include "steps/PlotLabels.h"
-#include "steps/PlotLayout.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,23 +27,6 @@ QColor Mix(const QColor &base, const QColor &text, double share) {
         static_cast<float>(base.blueF() + (text.blueF() - base.blueF()) * share));
 }
 
-QFont ScaledFont(const QFont &font, double factor) {
-    QFont scaled = font;
-    if (font.pointSizeF() > 0)
-        scaled.setPointSizeF(font.pointSizeF() * factor);
-    else
-        scaled.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor)));
-    return scaled;
-}
-
-QFont SuperscriptFont(const QFont &font) {
-    return ScaledFont(font, 0.75);
-}
-
-QFont MagnifierFont(const QFont &font) {
-    return ScaledFont(font, 0.85);
-}
-
 // Three significant digits with the regional separator: "1,19E4932", "0,5", "3,2E-12".
 QString ShortNumber(Extended value) {
     char buffer[64];
@@ -53,30 +35,6 @@ QString ShortNumber(Extended value) {
     if (error != std::errc())
         return QStringLiteral("?");
     return PlotNumberText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
-}
-
-// A line's height and ascent and a capital's height in `font`.
-TPlotTextSizes LineSizes(const QFont &font) {
-    const QFontMetrics metrics(font);
-    TPlotTextSizes sizes;
-    sizes.lineHeight = metrics.height();
-    sizes.ascent = metrics.ascent();
-    sizes.capHeight = static_cast<int>(std::lround(metrics.capHeight()));
-    return sizes;
-}
-
-// How large the texts of a plot over the decades of `range`, whose last row is `lastRow`, are in
-// `font`.
-TPlotTextSizes TextSizes(const TDecadeRange &range, int lastRow, const QFont &font) {
-    const QFontMetrics metrics(font);
-    const QFontMetrics small(SuperscriptFont(font));
-    const int exponent = std::max(small.horizontalAdvance(ExponentText(range.bottom)),
-                                  small.horizontalAdvance(ExponentText(range.top)));
-    TPlotTextSizes sizes = LineSizes(font);
-    sizes.decadeLabelWidth = metrics.horizontalAdvance(QStringLiteral("10")) + 1 + exponent;
-    sizes.lastStepWidth = metrics.horizontalAdvance(QString::number(lastRow));
-    sizes.threeDigitsWidth = metrics.horizontalAdvance(QStringLiteral("000"));
-    return sizes;
 }
 
 struct TColours {
@@ -102,37 +60,34 @@ void PaintGrid(QPainter &painter, const TPlotGeometry &plot, const TColours &col
 
 // "10" and its exponent at each labelled decade, right-aligned against the ticks.
 void PaintDecadeLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-                       const QFont &font, const TColours &colours) {
+                       const TPlotFonts &fonts, const TPlotTextSizes &text,
+                       const TColours &colours) {
     const TPlotRect area = plot.Area();
-    const TPlotTextSizes sizes = LineSizes(font);
-    const QFont small = SuperscriptFont(font);
-    const QFontMetrics smallMetrics(small);
-    const int tenWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("10"));
+    const int tenWidth = fonts.TextWidth(QStringLiteral("10"));
     for (qsizetype i = 0; i < labels.exponents.size(); ++i) {
         const double tickY = plot.DecadeTicks()[static_cast<std::size_t>(i)].y;
         const int y = static_cast<int>(std::lround(tickY));
         painter.setPen(colours.axis);
         painter.drawLine(area.left - kTickLength, y, area.left - 1, y);
         const QString &exponent = labels.exponents[i];
-        const TDecadeLabelPlace place = DecadeLabelPlace(
-            area, tickY, tenWidth, smallMetrics.horizontalAdvance(exponent), sizes);
+        const TDecadeLabelPlace place =
+            DecadeLabelPlace(area, tickY, tenWidth, fonts.ExponentWidth(exponent), text);
         painter.setPen(colours.text);
-        painter.setFont(font);
+        painter.setFont(fonts.Text());
         painter.drawText(place.ten.left, place.ten.baseline, QStringLiteral("10"));
-        painter.setFont(small);
+        painter.setFont(fonts.Exponent());
         painter.drawText(place.exponent.left, place.exponent.baseline, exponent);
     }
-    painter.setFont(font);
+    painter.setFont(fonts.Text());
 }
 
 // Rows that are 0 stand on the floor, labelled "0", with two slashes across the axis: no finite
 // number of decades lies between them and 0.
 void PaintFloor(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-                const QFont &font, const TColours &colours) {
+                const TPlotFonts &fonts, const TPlotTextSizes &text, const TColours &colours) {
     if (labels.floor.isEmpty())
         return;
-    const TTextPlace place =
-        FloorLabelPlace(plot, QFontMetrics(font).horizontalAdvance(labels.floor), LineSizes(font));
+    const TTextPlace place = FloorLabelPlace(plot, fonts.TextWidth(labels.floor), text);
     painter.setPen(colours.text);
     painter.drawText(place.left, place.baseline, labels.floor);
     const TFloorBreak floorBreak = FloorBreak(plot);
@@ -147,17 +102,14 @@ void PaintFloor(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels 
 }
 
 void PaintStepLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-                     const QFont &font, const TColours &colours) {
+                     const TPlotFonts &fonts, const TPlotTextSizes &text, const TColours &colours) {
     const TPlotRect area = plot.Area();
-    const QFontMetrics metrics(font);
-    const TPlotTextSizes sizes = LineSizes(font);
     for (qsizetype i = 0; i < labels.steps.size(); ++i) {
         const TStepTick &tick = plot.StepTicks()[static_cast<std::size_t>(i)];
         painter.setPen(colours.axis);
         painter.drawLine(tick.x, area.Bottom() + 1, tick.x, area.Bottom() + kTickLength);
         const QString &label = labels.steps[i];
-        const TTextPlace place =
-            StepLabelPlace(area, tick.x, metrics.horizontalAdvance(label), sizes);
+        const TTextPlace place = StepLabelPlace(area, tick.x, fonts.TextWidth(label), text);
         painter.setPen(colours.text);
         painter.drawText(place.left, place.baseline, label);
     }
@@ -165,14 +117,14 @@ void PaintStepLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLa
 
 // The axes, their ticks and labels.
 void PaintAxes(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-               const QFont &font, const TColours &colours) {
+               const TPlotFonts &fonts, const TPlotTextSizes &text, const TColours &colours) {
     const TPlotRect area = plot.Area();
     painter.setPen(colours.axis);
     painter.drawLine(area.left, area.top, area.left, area.Bottom());
     painter.drawLine(area.left, area.Bottom(), area.Right(), area.Bottom());
-    PaintDecadeLabels(painter, plot, labels, font, colours);
-    PaintFloor(painter, plot, labels, font, colours);
-    PaintStepLabels(painter, plot, labels, font, colours);
+    PaintDecadeLabels(painter, plot, labels, fonts, text, colours);
+    PaintFloor(painter, plot, labels, fonts, text, colours);
+    PaintStepLabels(painter, plot, labels, fonts, text, colours);
 }
 
 // In each pixel column from its lowest to its highest row, and on to the next; rows far enough
@@ -214,15 +166,15 @@ void PaintMarker(QPainter &painter, const TPlotGeometry &plot, int row, const TC
     painter.drawEllipse(QPointF(x + 0.5, plot.YOfRow(row) + 0.5), 4.5, 4.5);
 }
 
-// One plot: grid, axes with labels in `font`, the other series' curves under this one's, the curve
-// in `colour` and the selected row's marker. Rows are numbered from `firstRow`.
+// One plot: grid, axes with labels in `fonts`, the other series' curves under this one's, the
+// curve in `colour` and the selected row's marker. Rows are numbered from `firstRow`.
 void PaintPlot(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-               int firstRow, int selectedRow, const QFont &font, const TColours &colours,
-               const QColor &colour,
+               int firstRow, int selectedRow, const TPlotFonts &fonts, const TPlotTextSizes &text,
+               const TColours &colours, const QColor &colour,
                const std::vector<std::pair<const TPlotGeometry *, QColor>> &others = {}) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     PaintGrid(painter, plot, colours);
-    PaintAxes(painter, plot, labels, font, colours);
+    PaintAxes(painter, plot, labels, fonts, text, colours);
     const TPlotRect area = plot.Area();
     painter.save();
     const TPlotRect clip = CurveClip(area);
@@ -242,16 +194,14 @@ void PaintPlot(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &
 }
 
 // The titles of the whole plot's axes: "Шаг" under the steps, |P − Q| turned up the left edge.
-void PaintAxisTitles(QPainter &painter, TPlotRect area, const QFont &font, const QColor &text) {
-    const QFontMetrics metrics(font);
-    painter.setFont(font);
-    painter.setPen(text);
+void PaintAxisTitles(QPainter &painter, TPlotRect area, const TPlotFonts &fonts,
+                     const TPlotTextSizes &text, const TColours &colours) {
+    painter.setFont(fonts.Text());
+    painter.setPen(colours.text);
     const QString stepTitle = QStringLiteral("Шаг");
-    const TPlotTextSizes sizes = LineSizes(font);
-    const TTextPlace step = StepTitlePlace(area, metrics.horizontalAdvance(stepTitle), sizes);
+    const TTextPlace step = StepTitlePlace(area, fonts.TextWidth(stepTitle), text);
     painter.drawText(step.left, step.baseline, stepTitle);
-    const TUprightTextPlace decades =
-        DecadeTitlePlace(area, metrics.horizontalAdvance(kAxisTitle), sizes);
+    const TUprightTextPlace decades = DecadeTitlePlace(area, fonts.TextWidth(kAxisTitle), text);
     painter.save();
     painter.translate(decades.pivotX, decades.pivotY);
     painter.rotate(-90);
@@ -261,42 +211,40 @@ void PaintAxisTitles(QPainter &painter, TPlotRect area, const QFont &font, const
 
 // The last rows magnified in `frame`, numbered from `firstRow`, with a caption that says how many.
 void PaintMagnifier(QPainter &painter, QRect frame, const TPlotGeometry &magnified, int firstRow,
-                    int selectedRow, const QFont &font, const TColours &colours,
-                    const QColor &colour) {
+                    int selectedRow, const TPlotFonts &fonts, const TPlotTextSizes &text,
+                    const TColours &colours, const QColor &colour) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(frame, colours.base);
     painter.setPen(colours.grid);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    painter.setFont(font);
+    painter.setFont(fonts.Text());
     painter.setPen(colours.text);
     const TPlotLabels labels = PlotLabels(magnified, firstRow, true);
     const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
-    const TTextPlace caption = MagnifierCaptionPlace(area, LineSizes(font));
+    const TTextPlace caption = MagnifierCaptionPlace(area, text);
     painter.drawText(caption.left, caption.baseline, labels.caption);
-    PaintPlot(painter, magnified, labels, firstRow, selectedRow, font, colours, colour);
+    PaintPlot(painter, magnified, labels, firstRow, selectedRow, fonts, text, colours, colour);
 }
 
 // Each series' sample line and name, the one the table shows in bold.
 void PaintLegend(QPainter &painter, QRect frame, const std::vector<TPlotSeries> &series,
-                 std::size_t primary, const QFont &font, const TColours &colours) {
+                 std::size_t primary, const TPlotFonts &fonts, const TPlotTextSizes &text,
+                 const TColours &colours) {
     const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
-    const TPlotTextSizes sizes = LineSizes(font);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(frame, colours.base);
     painter.setPen(colours.grid);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    QFont bold = font;
-    bold.setBold(true);
     for (std::size_t i = 0; i < series.size(); ++i) {
-        const TLegendEntry entry = LegendEntry(area, static_cast<int>(i), sizes);
+        const TLegendEntry entry = LegendEntry(area, static_cast<int>(i), text);
         painter.setPen(QPen(series[i].colour, i == primary ? 2.6 : 1.6));
         painter.drawLine(entry.sampleLeft, entry.sampleY, entry.sampleLeft + kLegendSample,
                          entry.sampleY);
-        painter.setFont(i == primary ? bold : font);
+        painter.setFont(i == primary ? fonts.Bold() : fonts.Text());
         painter.setPen(colours.text);
         painter.drawText(entry.nameLeft, entry.nameBaseline, series[i].name);
     }
-    painter.setFont(font);
+    painter.setFont(fonts.Text());
 }
 
 // The style's own mark of the focus, round the whole plot, as keys move its selected row.
@@ -421,24 +369,30 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
     for (const TPlotSeries &series : series_)
         all.push_back(&series.levels);
     const TPlotSpan span = all.empty() ? TPlotSpan{} : SpanOf(all);
-    const int lastRow = std::max(span.rowCount, 1) - 1;
-    const TPlotTextSizes text = TextSizes(span.range, lastRow, font());
+    const TPlotFonts fonts(font());
+    const TPlotTextSizes text = fonts.Sizes(span.range, std::max(span.rowCount, 1) - 1);
     const TPlotRect area = PlotArea(width(), height(), text);
-    TLayout layout{
-        LabelledPlot(Levels(), area, text, span), -1, QRect(), std::nullopt, {}, QRect()};
+    TLayout layout{fonts,
+                   text,
+                   LabelledPlot(Levels(), area, text, span),
+                   {},
+                   QRect(),
+                   -1,
+                   QRect(),
+                   fonts.Magnified(),
+                   {},
+                   std::nullopt};
     for (const TPlotSeries &series : series_)
         layout.series.push_back(LabelledPlot(series.levels, area, text, span));
     if (series_.size() > 1) {
-        QFont bold = font();
-        bold.setBold(true);
         int widest = 0;
         for (const TPlotSeries &series : series_)
-            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(series.name));
+            widest = std::max(widest, fonts.BoldWidth(series.name));
         std::vector<std::vector<TPlotPoint>> lines;
         for (const TPlotGeometry &line : layout.series)
             lines.push_back(PointsOfRows(line));
         const TPlotRect legend = ::LegendFrame(
-            area, static_cast<int>(series_.size()), LineSizes(font()), widest, lines,
+            area, static_cast<int>(series_.size()), text, widest, lines,
             ::MagnifiedFirstRow(layout.plot) < 0 ? TPlotRect{}
                                                  : ::MagnifierFrame(layout.plot.Area()));
         layout.legend = QRect(legend.left, legend.top, legend.width, legend.height);
@@ -449,14 +403,15 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
         return layout;
     const TPlotRect frame = ::MagnifierFrame(layout.plot.Area());
     const std::vector<TLevel> levels(Levels().begin() + firstRow, Levels().end());
-    const QFont small = MagnifierFont(font());
-    const TPlotTextSizes smallText = TextSizes(DecadeRangeOf(levels), RowCount() - 1, small);
-    const TPlotRect inner = MagnifiedPlotArea(frame, smallText);
-    if (!MagnifiedPlotReadable(inner, smallText))
+    const TPlotTextSizes magnifiedText =
+        layout.magnifiedFonts.Sizes(DecadeRangeOf(levels), RowCount() - 1);
+    const TPlotRect inner = MagnifiedPlotArea(frame, magnifiedText);
+    if (!MagnifiedPlotReadable(inner, magnifiedText))
         return layout;
     layout.magnifiedFirstRow = firstRow;
     layout.magnifierFrame = QRect(frame.left, frame.top, frame.width, frame.height);
-    layout.magnified.emplace(LabelledPlot(levels, inner, smallText));
+    layout.magnifiedText = magnifiedText;
+    layout.magnified.emplace(LabelledPlot(levels, inner, magnifiedText));
     return layout;
 }
 
@@ -596,11 +551,11 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), base);
     if (hasFocus())
         PaintFocusFrame(painter, *this);
-    PaintPlot(painter, layout.plot, PlotLabels(layout.plot, 0, false), 0, selectedRow_, font(),
-              colours, colour, others);
-    PaintAxisTitles(painter, area, font(), text);
+    PaintPlot(painter, layout.plot, PlotLabels(layout.plot, 0, false), 0, selectedRow_,
+              layout.fonts, layout.text, colours, colour, others);
+    PaintAxisTitles(painter, area, layout.fonts, layout.text, colours);
     if (!layout.legend.isEmpty())
-        PaintLegend(painter, layout.legend, series_, primary_, font(), colours);
+        PaintLegend(painter, layout.legend, series_, primary_, layout.fonts, layout.text, colours);
     if (layout.plot.RowCount() == 0) {
         painter.setPen(colours.axis);
         painter.drawText(QRect(area.left, area.top, area.width, area.height), Qt::AlignCenter,
@@ -609,5 +564,5 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     }
     if (layout.magnified)
         PaintMagnifier(painter, layout.magnifierFrame, *layout.magnified, layout.magnifiedFirstRow,
-                       selectedRow_, MagnifierFont(font()), colours, colour);
+                       selectedRow_, layout.magnifiedFonts, layout.magnifiedText, colours, colour);
 }

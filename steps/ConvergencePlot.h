@@ -6,6 +6,7 @@
 #pragma once
 
 #include "numbers/Extended.h"
+#include "steps/PlotFonts.h"
 #include "steps/PlotGeometry.h"
 
 #include <QColor>
@@ -89,13 +90,20 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Where everything lies, with the fonts it is written in and the sizes of its texts in them:
+    // the whole plot's, each series', the legend's and the magnified last rows', when there is
+    // room to read them.
     struct TLayout {
+        TPlotFonts fonts;
+        TPlotTextSizes text;
         TPlotGeometry plot;
-        int magnifiedFirstRow = -1;
-        QRect magnifierFrame;
-        std::optional<TPlotGeometry> magnified;
         std::vector<TPlotGeometry> series;
         QRect legend;
+        int magnifiedFirstRow = -1;
+        QRect magnifierFrame;
+        TPlotFonts magnifiedFonts;
+        TPlotTextSizes magnifiedText;
+        std::optional<TPlotGeometry> magnified;
     };
     const std::vector<TLevel> &Levels() const;
     int RowCount() const { return static_cast<int>(Levels().size()); }
