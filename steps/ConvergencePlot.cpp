@@ -288,11 +288,11 @@ void TConvergencePlot::SetSeries(std::vector<TPlotSeries> series, std::size_t pr
 }
 
 void TConvergencePlot::SeriesChanged() {
-    if (selection_ != nullptr)
-        selectedRow_ = selection_->currentIndex().row();
-    if (selectedRow_ >= RowCount())
-        selectedRow_ = -1;
     layout_.reset();
+    SelectionChanged();
+}
+
+void TConvergencePlot::SelectionChanged() {
     UpdateDescription();
     update();
 }
@@ -302,24 +302,21 @@ const std::vector<TLevel> &TConvergencePlot::Levels() const {
     return series_.empty() ? none : series_[primary_].levels;
 }
 
-void TConvergencePlot::SetSelectedRow(int row) {
-    const int selected = row >= 0 && row < RowCount() ? row : -1;
-    if (selected == selectedRow_)
-        return;
-    selectedRow_ = selected;
-    UpdateDescription();
-    update();
-}
-
-void TConvergencePlot::FollowSelection(QItemSelectionModel *selection) {
+void TConvergencePlot::SetSelectionModel(QItemSelectionModel *selection) {
     if (selection_ != nullptr)
         disconnect(selection_, nullptr, this, nullptr);
     selection_ = selection;
+    if (selection_ != nullptr)
+        connect(selection_, &QItemSelectionModel::currentRowChanged, this,
+                &TConvergencePlot::SelectionChanged);
+    SelectionChanged();
+}
+
+int TConvergencePlot::SelectedRow() const {
     if (selection_ == nullptr)
-        return;
-    connect(selection_, &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { SetSelectedRow(current.row()); });
-    SetSelectedRow(selection_->currentIndex().row());
+        return -1;
+    const int row = selection_->currentIndex().row();
+    return row >= 0 && row < RowCount() ? row : -1;
 }
 
 QColor TConvergencePlot::CurveColour() {
@@ -432,15 +429,13 @@ int TConvergencePlot::RowAt(QPoint position) const {
     return layout.plot.RowAtX(position.x());
 }
 
+// The plot follows as the selection tells it of its new current row.
 void TConvergencePlot::Pick(int row) {
-    if (selection_ != nullptr && selection_->model() != nullptr) {
-        const QModelIndex current = selection_->currentIndex();
-        selection_->setCurrentIndex(selection_->model()->index(row, std::max(current.column(), 0)),
-                                    QItemSelectionModel::ClearAndSelect |
-                                        QItemSelectionModel::Rows);
-    }
-    SetSelectedRow(row);
-    emit rowPicked(row);
+    if (selection_ == nullptr || selection_->model() == nullptr)
+        return;
+    const QModelIndex current = selection_->currentIndex();
+    selection_->setCurrentIndex(selection_->model()->index(row, std::max(current.column(), 0)),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TConvergencePlot::mousePressEvent(QMouseEvent *event) {
@@ -464,13 +459,14 @@ void TConvergencePlot::focusOutEvent(QFocusEvent *event) {
 
 void TConvergencePlot::keyPressEvent(QKeyEvent *event) {
     const int last = RowCount() - 1;
+    const int selected = SelectedRow();
     int row = -1;
     switch (event->key()) {
     case Qt::Key_Left:
-        row = std::max(selectedRow_ - 1, 0);
+        row = std::max(selected - 1, 0);
         break;
     case Qt::Key_Right:
-        row = std::min(selectedRow_ + 1, last);
+        row = std::min(selected + 1, last);
         break;
     case Qt::Key_Home:
         row = 0;
@@ -483,7 +479,7 @@ void TConvergencePlot::keyPressEvent(QKeyEvent *event) {
         return;
     }
     event->accept();
-    if (last < 0)
+    if (last < 0 || selection_ == nullptr)
         return;
     Pick(row);
     // Heard as the key picks it; the description's own change a screen reader cannot speak.
@@ -496,7 +492,7 @@ void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {
         return;
     }
     const int row = RowAt(event->position().toPoint());
-    if (row != selectedRow_)
+    if (row != SelectedRow())
         Pick(row);
 }
 
@@ -525,13 +521,13 @@ void TConvergencePlot::UpdateDescription() {
         QStringLiteral("|P − Q| от %1 до %2 за %3 %4")
             .arg(magnitude_(static_cast<int>(largest)), magnitude_(static_cast<int>(smallest)),
                  QString::number(steps), StepsWord(steps));
-    if (selectedRow_ < 0) {
+    const int selected = SelectedRow();
+    if (selected < 0) {
         setAccessibleDescription(range);
         return;
     }
-    setAccessibleDescription(
-        QStringLiteral("Шаг %1: |P − Q| = %2; %3")
-            .arg(QString::number(selectedRow_), magnitude_(selectedRow_), range));
+    setAccessibleDescription(QStringLiteral("Шаг %1: |P − Q| = %2; %3")
+                                 .arg(QString::number(selected), magnitude_(selected), range));
 }
 
 void TConvergencePlot::paintEvent(QPaintEvent *) {
@@ -551,8 +547,9 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), base);
     if (hasFocus())
         PaintFocusFrame(painter, *this);
-    PaintPlot(painter, layout.plot, PlotLabels(layout.plot, 0, false), 0, selectedRow_,
-              layout.fonts, layout.text, colours, colour, others);
+    const int selected = SelectedRow();
+    PaintPlot(painter, layout.plot, PlotLabels(layout.plot, 0, false), 0, selected, layout.fonts,
+              layout.text, colours, colour, others);
     PaintAxisTitles(painter, area, layout.fonts, layout.text, colours);
     if (!layout.legend.isEmpty())
         PaintLegend(painter, layout.legend, series_, primary_, layout.fonts, layout.text, colours);
@@ -564,5 +561,5 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     }
     if (layout.magnified)
         PaintMagnifier(painter, layout.magnifierFrame, *layout.magnified, layout.magnifiedFirstRow,
-                       selectedRow_, layout.magnifiedFonts, layout.magnifiedText, colours, colour);
+                       selected, layout.magnifiedFonts, layout.magnifiedText, colours, colour);
 }

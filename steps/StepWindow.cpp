@@ -70,7 +70,7 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
     connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { RowSelected(current.row()); });
     // The plot's marked row is the table's current one, and a row picked in the plot becomes it.
-    Plot->FollowSelection(Table->selectionModel());
+    Plot->SetSelectionModel(Table->selectionModel());
     connect(PlayButton, &QPushButton::clicked, this, EventHandler(this, &TStepWindow::PlayOrStop));
     // Escape closes the window, as it does a dialog.
     auto *close = new QAction(this);
