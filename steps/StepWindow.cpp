@@ -6,6 +6,7 @@
 #include "platform/RegionalSettings.h"
 #include "platform/WindowPlacement.h"
 #include "steps/PlotLabels.h"
+#include "steps/ShownTextDelegate.h"
 
 #include <QAction>
 #include <QEvent>
@@ -52,6 +53,9 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
                                           .arg(kLeastReferenceBits)
                                           .arg(kMostReferenceBits));
     Comparison->setModel(&comparison_);
+    // The longest numbers shown short, so that every format's row fits the window.
+    Comparison->setItemDelegate(
+        new TShownTextDelegate(TComparisonModel::ShownTextRole, Comparison));
     Comparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Comparison->verticalHeader()->setDefaultSectionSize(Comparison->fontMetrics().height() + 4);
     Comparison->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
