@@ -37,6 +37,11 @@ const char *const kTooltips[] = {
 
 } // namespace
 
+QString ShownRootText(const QString &root) {
+    return QString::fromStdString(ShortNumberText(
+        root.toStdString(), DecimalSeparator().toStdString(), kShownRootDigits, kShownRootDigits));
+}
+
 TComparisonModel::TComparisonModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 void TComparisonModel::ShowRuns(const TFormatRuns *runs) {

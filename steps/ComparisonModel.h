@@ -9,9 +9,14 @@
 #include "iteration/FormatRuns.h"
 
 #include <QAbstractTableModel>
+#include <QString>
 #include <QStringList>
 
 #include <vector>
+
+// A root, written with the user's decimal separator, as the comparison shows it: cut short past
+// binary128's 36 significant digits. The summary of the chosen format's run shows it so too.
+QString ShownRootText(const QString &root);
 
 class TComparisonModel : public QAbstractTableModel {
     Q_OBJECT

@@ -192,6 +192,11 @@ void TStepWindow::FindLevels() {
 }
 
 QString TStepWindow::FormatSummaryText() const {
+    return SummaryText(false);
+}
+
+// The summary, its root cut short as the comparison shows it where `shortRoot`.
+QString TStepWindow::SummaryText(bool shortRoot) const {
     const TFormatRun *run = runs_ != nullptr ? &runs_->Run(format_) : nullptr;
     if (run == nullptr)
         return {};
@@ -200,9 +205,10 @@ QString TStepWindow::FormatSummaryText() const {
     const QString ending = QString::fromStdString(EndingText(*run, separator));
     if (!run->Fits() || run->NoRealRoot())
         return name + QStringLiteral(": ") + ending;
+    const QString root = WithDecimalSeparator(run->RootText());
     return QStringLiteral("%1: %2 %3, %4, корень %5")
         .arg(name, QString::number(run->Steps()), StepsWord(run->Steps()), ending,
-             WithDecimalSeparator(run->RootText()));
+             shortRoot ? ShownRootText(root) : root);
 }
 
 // The table, the plot, the title and the summary of the chosen format's run.
@@ -238,7 +244,11 @@ void TStepWindow::ShowAroundTable() {
             QStringLiteral("%1, %2 бит").arg(QString::fromStdString(FormatName(format))).arg(bits));
     }
     FormatBox->setCurrentIndex(FormatBox->findData(static_cast<int>(format_)));
-    FormatSummary->setText(FormatSummaryText());
+    // A root of thousands of digits would make the window as wide.
+    const QString summary = FormatSummaryText();
+    const QString shown = SummaryText(true);
+    FormatSummary->setText(shown);
+    FormatSummary->setToolTip(shown != summary ? summary : QString());
     // Read with the box's name as it takes the focus: its chosen format and that run's outcome.
     FormatBox->setAccessibleDescription(runs_ != nullptr ? FormatSummaryText()
                                                          : QStringLiteral("Формат чисел"));

@@ -95,6 +95,7 @@ private slots:
     void comparisonTexts();
     void everyFormatsRowFitsTheWindow_data();
     void everyFormatsRowFitsTheWindow();
+    void theWidestReferenceKeepsTheWindowsSize();
     void plotLevelsAreThoseOfTheFormatsOwnValues_data();
     void plotLevelsAreThoseOfTheFormatsOwnValues();
     void theReferencePrecisionIsChosen();
@@ -118,6 +119,10 @@ private:
     // Every text the window shows of the chosen format: the table's, the comparison's, the summary
     // and the plot's description.
     QStringList ShownTexts() const;
+    // Gives the window the size its form gives it, where it can take it; whether the comparison's
+    // last column then ends within its viewport.
+    [[nodiscard]] bool ToTheFormsSize();
+    [[nodiscard]] bool ComparisonFits() const;
 
     std::unique_ptr<TWindowFixture> main_;
     TStepWindow *window_ = nullptr;
@@ -353,6 +358,28 @@ void FormatChoiceTest::comparisonTexts() {
             !comparison->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
 }
 
+bool FormatChoiceTest::ToTheFormsSize() {
+    TForm fresh;
+    Ui::TStepWindow form;
+    form.setupUi(&fresh);
+    window_->resize(fresh.size());
+    if (!QTest::qWaitFor([this, &fresh] { return window_->size() == fresh.size(); }))
+        return false;
+    window_->layout()->activate();
+    return true;
+}
+
+bool FormatChoiceTest::ComparisonFits() const {
+    const QTableView *view = window_->Comparison;
+    const int last = view->model()->columnCount() - 1;
+    const int end = view->columnViewportPosition(last) + view->columnWidth(last);
+    if (end <= view->viewport()->width() && view->horizontalScrollBar()->maximum() == 0)
+        return true;
+    qWarning("the comparison's last column ends at %d in a viewport %d wide", end,
+             view->viewport()->width());
+    return false;
+}
+
 void FormatChoiceTest::everyFormatsRowFitsTheWindow_data() {
     QTest::addColumn<QString>("x");
     // Row and column of each cell shown cut short, its whole text and what is shown of it.
@@ -383,21 +410,11 @@ void FormatChoiceTest::everyFormatsRowFitsTheWindow() {
     QFETCH(QStringList, whole);
     QFETCH(QStringList, shown);
     OpenAfter(x);
-    TForm fresh;
-    Ui::TStepWindow form;
-    form.setupUi(&fresh);
-    window_->resize(fresh.size());
-    QVERIFY(QTest::qWaitFor([this, &fresh] { return window_->size() == fresh.size(); }));
-    window_->layout()->activate();
+    QVERIFY(ToTheFormsSize());
+    QVERIFY(ComparisonFits());
     QTableView *view = window_->Comparison;
     const QAbstractItemModel *comparison = view->model();
     const int last = comparison->columnCount() - 1;
-    QVERIFY2(view->columnViewportPosition(last) + view->columnWidth(last) <=
-                 view->viewport()->width(),
-             qPrintable(QStringLiteral("the last column ends at %1 in a viewport %2 wide")
-                            .arg(view->columnViewportPosition(last) + view->columnWidth(last))
-                            .arg(view->viewport()->width())));
-    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
 
     // A cell's text may be painted in pieces, one for each script's font.
     const QList<TPaintedText> texts = PaintedTexts(*view->viewport());
@@ -436,6 +453,28 @@ void FormatChoiceTest::everyFormatsRowFitsTheWindow() {
             QCOMPARE(QGuiApplication::clipboard()->text(), whole[cut]);
         }
     }
+}
+
+// The reference at its most bits writes a root of some 1230 digits: the window keeps the size its
+// form gives it, the summary beside the choice shows the root cut short and the whole text as its
+// tooltip, and every format's row of the comparison stays in sight.
+void FormatChoiceTest::theWidestReferenceKeepsTheWindowsSize() {
+    OpenAfter(QStringLiteral("2"));
+    Choose(TFormat::Reference);
+    window_->BitsBox->setValue(kMostReferenceBits);
+    QCOMPARE(window_->ComparisonRows()->data(window_->ComparisonRows()->index(4, 1)).toString(),
+             QString::number(kMostReferenceBits));
+    QVERIFY2(ToTheFormsSize(), qPrintable(QStringLiteral("the window is at least %1 wide")
+                                              .arg(window_->minimumSizeHint().width())));
+    const QString whole = window_->FormatSummaryText();
+    QVERIFY(whole.size() > 1000);
+    QCOMPARE(window_->FormatSummary->toolTip(), whole);
+    const QString shown = window_->FormatSummary->text();
+    QVERIFY2(shown.startsWith(QStringLiteral("эталон: 5 шагов, допуск, корень "
+                                             "1.41421356237309504880168872420969807")),
+             qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("\u2026")), qPrintable(shown));
+    QVERIFY(ComparisonFits());
 }
 
 // binary32 and binary64 values are Extended values too: their levels are the x87's own way of
