@@ -7,6 +7,7 @@
 #include "numbers/DecimalLogarithm.h"
 #include "numbers/ExtendedBits.h"
 #include "steps/ConvergencePlot.h"
+#include "tests/steps/PlotRows.h"
 
 #include <QApplication>
 #include <QImage>
@@ -31,8 +32,9 @@ const QSize kSize(760, 300);
 void Paint(benchmark::State &state) {
     TConvergencePlot plot;
     plot.resize(kSize);
-    plot.SetDifferences(LargestRun());
-    plot.SetSelectedRow(8198);
+    TPlotRows rows(plot);
+    rows.Show(LargestRun());
+    rows.Select(8198);
     QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
     plot.render(&image); // the geometry is made once, as a shown plot has it between resizes
     for (auto _ : state) {
@@ -44,8 +46,9 @@ void Paint(benchmark::State &state) {
 
 void PaintAfterResize(benchmark::State &state) {
     TConvergencePlot plot;
-    plot.SetDifferences(LargestRun());
-    plot.SetSelectedRow(8198);
+    TPlotRows rows(plot);
+    rows.Show(LargestRun());
+    rows.Select(8198);
     QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
     int width = kSize.width();
     for (auto _ : state) {

@@ -27,23 +27,6 @@ QColor Mix(const QColor &base, const QColor &text, double share) {
         static_cast<float>(base.blueF() + (text.blueF() - base.blueF()) * share));
 }
 
-QFont ScaledFont(const QFont &font, double factor) {
-    QFont scaled = font;
-    if (font.pointSizeF() > 0)
-        scaled.setPointSizeF(font.pointSizeF() * factor);
-    else
-        scaled.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor)));
-    return scaled;
-}
-
-QFont SuperscriptFont(const QFont &font) {
-    return ScaledFont(font, 0.75);
-}
-
-QFont MagnifierFont(const QFont &font) {
-    return ScaledFont(font, 0.85);
-}
-
 // Three significant digits with the regional separator: "1,19E4932", "0,5", "3,2E-12".
 QString ShortNumber(Extended value) {
     char buffer[64];
@@ -54,47 +37,6 @@ QString ShortNumber(Extended value) {
     return PlotNumberText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
-// A line's height and ascent and a capital's height in `font`.
-TPlotTextSizes LineSizes(const QFont &font) {
-    const QFontMetrics metrics(font);
-    TPlotTextSizes sizes;
-    sizes.lineHeight = metrics.height();
-    sizes.ascent = metrics.ascent();
-    sizes.capHeight = static_cast<int>(std::lround(metrics.capHeight()));
-    return sizes;
-}
-
-// How large the texts of a plot over the decades of `range`, whose last row is `lastRow`, are in
-// `font`.
-TPlotTextSizes TextSizes(const TDecadeRange &range, int lastRow, const QFont &font) {
-    const QFontMetrics metrics(font);
-    const QFontMetrics small(SuperscriptFont(font));
-    const int exponent = std::max(small.horizontalAdvance(ExponentText(range.bottom)),
-                                  small.horizontalAdvance(ExponentText(range.top)));
-    TPlotTextSizes sizes = LineSizes(font);
-    sizes.decadeLabelWidth = metrics.horizontalAdvance(QStringLiteral("10")) + 1 + exponent;
-    sizes.lastStepWidth = metrics.horizontalAdvance(QString::number(lastRow));
-    return sizes;
-}
-
-// The plot of `levels` in `area`, one of the series that `span` takes in, its labels in `font`
-// far enough apart. `firstRow` is the number of the first level's row, which the step labels show.
-TPlotGeometry LabelledPlot(const std::vector<TDecades> &levels, int firstRow, TPlotRect area,
-                           const QFont &font, const TPlotSpan &span) {
-    const QFontMetrics metrics(font);
-    const int decadeGap = metrics.height() + metrics.height() / 3;
-    const int lastRow = firstRow + std::max(span.rowCount, 1) - 1;
-    const int stepGap = metrics.horizontalAdvance(QString::number(lastRow)) +
-                        metrics.horizontalAdvance(QStringLiteral("000"));
-    return TPlotGeometry(levels, area, decadeGap, stepGap, span);
-}
-
-TPlotGeometry LabelledPlot(const std::vector<TDecades> &levels, int firstRow, TPlotRect area,
-                           const QFont &font) {
-    return LabelledPlot(levels, firstRow, area, font,
-                        TPlotSpan{static_cast<int>(levels.size()), DecadeRangeOf(levels)});
-}
-
 struct TColours {
     QColor base;
     QColor text;
@@ -103,85 +45,71 @@ struct TColours {
     QColor axis;
 };
 
-int Right(TPlotRect area) {
-    return area.left + area.width - 1;
-}
-
-int Bottom(TPlotRect area) {
-    return area.top + area.height - 1;
-}
-
 // Every decade faintly where they lie apart, the labelled ones and the steps stronger.
 void PaintGrid(QPainter &painter, const TPlotGeometry &plot, const TColours &colours) {
     const TPlotRect area = plot.Area();
     painter.setPen(colours.fineGrid);
     for (const double y : plot.DecadeLines())
-        painter.drawLine(QPointF(area.left, y + 0.5), QPointF(Right(area) + 1, y + 0.5));
+        painter.drawLine(QPointF(area.left, y + 0.5), QPointF(area.Right() + 1, y + 0.5));
     for (const TStepTick &tick : plot.StepTicks())
-        painter.drawLine(QPointF(tick.x + 0.5, area.top), QPointF(tick.x + 0.5, Bottom(area) + 1));
+        painter.drawLine(QPointF(tick.x + 0.5, area.top), QPointF(tick.x + 0.5, area.Bottom() + 1));
     painter.setPen(colours.grid);
     for (const TDecadeTick &tick : plot.DecadeTicks())
-        painter.drawLine(QPointF(area.left, tick.y + 0.5), QPointF(Right(area) + 1, tick.y + 0.5));
+        painter.drawLine(QPointF(area.left, tick.y + 0.5), QPointF(area.Right() + 1, tick.y + 0.5));
 }
 
 // "10" and its exponent at each labelled decade, right-aligned against the ticks.
 void PaintDecadeLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-                       const QFont &font, const TColours &colours) {
+                       const TPlotFonts &fonts, const TPlotTextSizes &text,
+                       const TColours &colours) {
     const TPlotRect area = plot.Area();
-    const TPlotTextSizes sizes = LineSizes(font);
-    const QFont small = SuperscriptFont(font);
-    const QFontMetrics smallMetrics(small);
-    const int tenWidth = QFontMetrics(font).horizontalAdvance(QStringLiteral("10"));
+    const int tenWidth = fonts.TextWidth(QStringLiteral("10"));
     for (qsizetype i = 0; i < labels.exponents.size(); ++i) {
         const double tickY = plot.DecadeTicks()[static_cast<std::size_t>(i)].y;
         const int y = static_cast<int>(std::lround(tickY));
         painter.setPen(colours.axis);
         painter.drawLine(area.left - kTickLength, y, area.left - 1, y);
         const QString &exponent = labels.exponents[i];
-        const TDecadeLabelPlace place = DecadeLabelPlace(
-            area, tickY, tenWidth, smallMetrics.horizontalAdvance(exponent), sizes);
+        const TDecadeLabelPlace place =
+            DecadeLabelPlace(area, tickY, tenWidth, fonts.ExponentWidth(exponent), text);
         painter.setPen(colours.text);
-        painter.setFont(font);
+        painter.setFont(fonts.Text());
         painter.drawText(place.ten.left, place.ten.baseline, QStringLiteral("10"));
-        painter.setFont(small);
+        painter.setFont(fonts.Exponent());
         painter.drawText(place.exponent.left, place.exponent.baseline, exponent);
     }
-    painter.setFont(font);
+    painter.setFont(fonts.Text());
 }
 
 // Rows that are 0 stand on the floor, labelled "0", with two slashes across the axis: no finite
 // number of decades lies between them and 0.
 void PaintFloor(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-                const QFont &font, const TColours &colours) {
+                const TPlotFonts &fonts, const TPlotTextSizes &text, const TColours &colours) {
     if (labels.floor.isEmpty())
         return;
-    const TPlotRect area = plot.Area();
-    const TTextPlace place =
-        FloorLabelPlace(plot, QFontMetrics(font).horizontalAdvance(labels.floor), LineSizes(font));
+    const TTextPlace place = FloorLabelPlace(plot, fonts.TextWidth(labels.floor), text);
     painter.setPen(colours.text);
     painter.drawText(place.left, place.baseline, labels.floor);
-    const double middle = FloorBreakY(plot);
+    const TFloorBreak floorBreak = FloorBreak(plot);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(QRectF(area.left - 4, middle - 3, 9, 6), colours.base);
+    painter.fillRect(QRectF(floorBreak.gapTopLeft.x, floorBreak.gapTopLeft.y, floorBreak.gapWidth,
+                            floorBreak.gapHeight),
+                     colours.base);
     painter.setPen(QPen(colours.axis, 1.2));
-    for (const double dy : {-2.5, 2.5})
-        painter.drawLine(QPointF(area.left - 4.5, middle + dy + 2),
-                         QPointF(area.left + 4.5, middle + dy - 2));
+    for (const TPlotSegment &slash : floorBreak.slashes)
+        painter.drawLine(QPointF(slash.from.x, slash.from.y), QPointF(slash.to.x, slash.to.y));
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void PaintStepLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-                     const QFont &font, const TColours &colours) {
+                     const TPlotFonts &fonts, const TPlotTextSizes &text, const TColours &colours) {
     const TPlotRect area = plot.Area();
-    const QFontMetrics metrics(font);
-    const TPlotTextSizes sizes = LineSizes(font);
     for (qsizetype i = 0; i < labels.steps.size(); ++i) {
         const TStepTick &tick = plot.StepTicks()[static_cast<std::size_t>(i)];
         painter.setPen(colours.axis);
-        painter.drawLine(tick.x, Bottom(area) + 1, tick.x, Bottom(area) + kTickLength);
+        painter.drawLine(tick.x, area.Bottom() + 1, tick.x, area.Bottom() + kTickLength);
         const QString &label = labels.steps[i];
-        const TTextPlace place =
-            StepLabelPlace(area, tick.x, metrics.horizontalAdvance(label), sizes);
+        const TTextPlace place = StepLabelPlace(area, tick.x, fonts.TextWidth(label), text);
         painter.setPen(colours.text);
         painter.drawText(place.left, place.baseline, label);
     }
@@ -189,14 +117,14 @@ void PaintStepLabels(QPainter &painter, const TPlotGeometry &plot, const TPlotLa
 
 // The axes, their ticks and labels.
 void PaintAxes(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-               const QFont &font, const TColours &colours) {
+               const TPlotFonts &fonts, const TPlotTextSizes &text, const TColours &colours) {
     const TPlotRect area = plot.Area();
     painter.setPen(colours.axis);
-    painter.drawLine(area.left, area.top, area.left, Bottom(area));
-    painter.drawLine(area.left, Bottom(area), Right(area), Bottom(area));
-    PaintDecadeLabels(painter, plot, labels, font, colours);
-    PaintFloor(painter, plot, labels, font, colours);
-    PaintStepLabels(painter, plot, labels, font, colours);
+    painter.drawLine(area.left, area.top, area.left, area.Bottom());
+    painter.drawLine(area.left, area.Bottom(), area.Right(), area.Bottom());
+    PaintDecadeLabels(painter, plot, labels, fonts, text, colours);
+    PaintFloor(painter, plot, labels, fonts, text, colours);
+    PaintStepLabels(painter, plot, labels, fonts, text, colours);
 }
 
 // In each pixel column from its lowest to its highest row, and on to the next; rows far enough
@@ -231,25 +159,26 @@ void PaintMarker(QPainter &painter, const TPlotGeometry &plot, int row, const TC
     const int x = plot.XOfRow(row);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(TConvergencePlot::MarkerColour());
-    painter.drawLine(x, area.top, x, Bottom(area));
+    painter.drawLine(x, area.top, x, area.Bottom());
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(colours.base, 1.5));
     painter.setBrush(TConvergencePlot::MarkerColour());
     painter.drawEllipse(QPointF(x + 0.5, plot.YOfRow(row) + 0.5), 4.5, 4.5);
 }
 
-// One plot: grid, axes with labels in `font`, the other series' curves under this one's, the curve
-// in `colour` and the selected row's marker. Rows are numbered from `firstRow`.
+// One plot: grid, axes with labels in `fonts`, the other series' curves under this one's, the
+// curve in `colour` and the selected row's marker. Rows are numbered from `firstRow`.
 void PaintPlot(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &labels,
-               int firstRow, int selectedRow, const QFont &font, const TColours &colours,
-               const QColor &colour,
+               int firstRow, int selectedRow, const TPlotFonts &fonts, const TPlotTextSizes &text,
+               const TColours &colours, const QColor &colour,
                const std::vector<std::pair<const TPlotGeometry *, QColor>> &others = {}) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     PaintGrid(painter, plot, colours);
-    PaintAxes(painter, plot, labels, font, colours);
+    PaintAxes(painter, plot, labels, fonts, text, colours);
     const TPlotRect area = plot.Area();
     painter.save();
-    painter.setClipRect(QRect(area.left - 5, area.top - 5, area.width + 10, area.height + 10));
+    const TPlotRect clip = CurveClip(area);
+    painter.setClipRect(QRect(clip.left, clip.top, clip.width, clip.height));
     for (const auto &[other, otherColour] : others)
         if (other->RowCount() > 0)
             PaintCurve(painter, *other, otherColour);
@@ -265,16 +194,14 @@ void PaintPlot(QPainter &painter, const TPlotGeometry &plot, const TPlotLabels &
 }
 
 // The titles of the whole plot's axes: "Шаг" under the steps, |P − Q| turned up the left edge.
-void PaintAxisTitles(QPainter &painter, TPlotRect area, const QFont &font, const QColor &text) {
-    const QFontMetrics metrics(font);
-    painter.setFont(font);
-    painter.setPen(text);
+void PaintAxisTitles(QPainter &painter, TPlotRect area, const TPlotFonts &fonts,
+                     const TPlotTextSizes &text, const TColours &colours) {
+    painter.setFont(fonts.Text());
+    painter.setPen(colours.text);
     const QString stepTitle = QStringLiteral("Шаг");
-    const TPlotTextSizes sizes = LineSizes(font);
-    const TTextPlace step = StepTitlePlace(area, metrics.horizontalAdvance(stepTitle), sizes);
+    const TTextPlace step = StepTitlePlace(area, fonts.TextWidth(stepTitle), text);
     painter.drawText(step.left, step.baseline, stepTitle);
-    const TUprightTextPlace decades =
-        DecadeTitlePlace(area, metrics.horizontalAdvance(kAxisTitle), sizes);
+    const TUprightTextPlace decades = DecadeTitlePlace(area, fonts.TextWidth(kAxisTitle), text);
     painter.save();
     painter.translate(decades.pivotX, decades.pivotY);
     painter.rotate(-90);
@@ -284,42 +211,40 @@ void PaintAxisTitles(QPainter &painter, TPlotRect area, const QFont &font, const
 
 // The last rows magnified in `frame`, numbered from `firstRow`, with a caption that says how many.
 void PaintMagnifier(QPainter &painter, QRect frame, const TPlotGeometry &magnified, int firstRow,
-                    int selectedRow, const QFont &font, const TColours &colours,
-                    const QColor &colour) {
+                    int selectedRow, const TPlotFonts &fonts, const TPlotTextSizes &text,
+                    const TColours &colours, const QColor &colour) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(frame, colours.base);
     painter.setPen(colours.grid);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    painter.setFont(font);
+    painter.setFont(fonts.Text());
     painter.setPen(colours.text);
     const TPlotLabels labels = PlotLabels(magnified, firstRow, true);
     const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
-    const TTextPlace caption = MagnifierCaptionPlace(area, LineSizes(font));
+    const TTextPlace caption = MagnifierCaptionPlace(area, text);
     painter.drawText(caption.left, caption.baseline, labels.caption);
-    PaintPlot(painter, magnified, labels, firstRow, selectedRow, font, colours, colour);
+    PaintPlot(painter, magnified, labels, firstRow, selectedRow, fonts, text, colours, colour);
 }
 
 // Each series' sample line and name, the one the table shows in bold.
 void PaintLegend(QPainter &painter, QRect frame, const std::vector<TPlotSeries> &series,
-                 std::size_t primary, const QFont &font, const TColours &colours) {
+                 std::size_t primary, const TPlotFonts &fonts, const TPlotTextSizes &text,
+                 const TColours &colours) {
     const TPlotRect area{frame.left(), frame.top(), frame.width(), frame.height()};
-    const TPlotTextSizes sizes = LineSizes(font);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(frame, colours.base);
     painter.setPen(colours.grid);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    QFont bold = font;
-    bold.setBold(true);
     for (std::size_t i = 0; i < series.size(); ++i) {
-        const TLegendEntry entry = LegendEntry(area, static_cast<int>(i), sizes);
+        const TLegendEntry entry = LegendEntry(area, static_cast<int>(i), text);
         painter.setPen(QPen(series[i].colour, i == primary ? 2.6 : 1.6));
         painter.drawLine(entry.sampleLeft, entry.sampleY, entry.sampleLeft + kLegendSample,
                          entry.sampleY);
-        painter.setFont(i == primary ? bold : font);
+        painter.setFont(i == primary ? fonts.Bold() : fonts.Text());
         painter.setPen(colours.text);
         painter.drawText(entry.nameLeft, entry.nameBaseline, series[i].name);
     }
-    painter.setFont(font);
+    painter.setFont(fonts.Text());
 }
 
 // The style's own mark of the focus, round the whole plot, as keys move its selected row.
@@ -363,11 +288,11 @@ void TConvergencePlot::SetSeries(std::vector<TPlotSeries> series, std::size_t pr
 }
 
 void TConvergencePlot::SeriesChanged() {
-    if (selection_ != nullptr)
-        selectedRow_ = selection_->currentIndex().row();
-    if (selectedRow_ >= RowCount())
-        selectedRow_ = -1;
     layout_.reset();
+    SelectionChanged();
+}
+
+void TConvergencePlot::SelectionChanged() {
     UpdateDescription();
     update();
 }
@@ -377,24 +302,21 @@ const std::vector<TDecades> &TConvergencePlot::Levels() const {
     return series_.empty() ? none : series_[primary_].levels;
 }
 
-void TConvergencePlot::SetSelectedRow(int row) {
-    const int selected = row >= 0 && row < RowCount() ? row : -1;
-    if (selected == selectedRow_)
-        return;
-    selectedRow_ = selected;
-    UpdateDescription();
-    update();
-}
-
-void TConvergencePlot::FollowSelection(QItemSelectionModel *selection) {
+void TConvergencePlot::SetSelectionModel(QItemSelectionModel *selection) {
     if (selection_ != nullptr)
         disconnect(selection_, nullptr, this, nullptr);
     selection_ = selection;
+    if (selection_ != nullptr)
+        connect(selection_, &QItemSelectionModel::currentRowChanged, this,
+                &TConvergencePlot::SelectionChanged);
+    SelectionChanged();
+}
+
+int TConvergencePlot::SelectedRow() const {
     if (selection_ == nullptr)
-        return;
-    connect(selection_, &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { SetSelectedRow(current.row()); });
-    SetSelectedRow(selection_->currentIndex().row());
+        return -1;
+    const int row = selection_->currentIndex().row();
+    return row >= 0 && row < RowCount() ? row : -1;
 }
 
 QColor TConvergencePlot::CurveColour() {
@@ -444,23 +366,30 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
     for (const TPlotSeries &series : series_)
         all.push_back(&series.levels);
     const TPlotSpan span = all.empty() ? TPlotSpan{} : SpanOf(all);
-    const int lastRow = std::max(span.rowCount, 1) - 1;
-    const TPlotRect area = PlotArea(width(), height(), TextSizes(span.range, lastRow, font()));
-    TLayout layout{
-        LabelledPlot(Levels(), 0, area, font(), span), -1, QRect(), std::nullopt, {}, QRect()};
+    const TPlotFonts fonts(font());
+    const TPlotTextSizes text = fonts.Sizes(span.range, std::max(span.rowCount, 1) - 1);
+    const TPlotRect area = PlotArea(width(), height(), text);
+    TLayout layout{fonts,
+                   text,
+                   LabelledPlot(Levels(), area, text, span),
+                   {},
+                   QRect(),
+                   -1,
+                   QRect(),
+                   fonts.Magnified(),
+                   {},
+                   std::nullopt};
     for (const TPlotSeries &series : series_)
-        layout.series.push_back(LabelledPlot(series.levels, 0, area, font(), span));
+        layout.series.push_back(LabelledPlot(series.levels, area, text, span));
     if (series_.size() > 1) {
-        QFont bold = font();
-        bold.setBold(true);
         int widest = 0;
         for (const TPlotSeries &series : series_)
-            widest = std::max(widest, QFontMetrics(bold).horizontalAdvance(series.name));
+            widest = std::max(widest, fonts.BoldWidth(series.name));
         std::vector<std::vector<TPlotPoint>> lines;
         for (const TPlotGeometry &line : layout.series)
             lines.push_back(PointsOfRows(line));
         const TPlotRect legend = ::LegendFrame(
-            area, static_cast<int>(series_.size()), LineSizes(font()), widest, lines,
+            area, static_cast<int>(series_.size()), text, widest, lines,
             ::MagnifiedFirstRow(layout.plot) < 0 ? TPlotRect{}
                                                  : ::MagnifierFrame(layout.plot.Area()));
         layout.legend = QRect(legend.left, legend.top, legend.width, legend.height);
@@ -471,15 +400,15 @@ TConvergencePlot::TLayout TConvergencePlot::MakeLayout() const {
         return layout;
     const TPlotRect frame = ::MagnifierFrame(layout.plot.Area());
     const std::vector<TDecades> levels(Levels().begin() + firstRow, Levels().end());
-    const QFont small = MagnifierFont(font());
-    const TPlotRect inner =
-        MagnifiedPlotArea(frame, TextSizes(DecadeRangeOf(levels), RowCount() - 1, small));
-    // Too small to read is worse than none.
-    if (inner.width < 60 || inner.height < 2 * QFontMetrics(small).height())
+    const TPlotTextSizes magnifiedText =
+        layout.magnifiedFonts.Sizes(DecadeRangeOf(levels), RowCount() - 1);
+    const TPlotRect inner = MagnifiedPlotArea(frame, magnifiedText);
+    if (!MagnifiedPlotReadable(inner, magnifiedText))
         return layout;
     layout.magnifiedFirstRow = firstRow;
     layout.magnifierFrame = QRect(frame.left, frame.top, frame.width, frame.height);
-    layout.magnified.emplace(LabelledPlot(levels, firstRow, inner, small));
+    layout.magnifiedText = magnifiedText;
+    layout.magnified.emplace(LabelledPlot(levels, inner, magnifiedText));
     return layout;
 }
 
@@ -500,15 +429,13 @@ int TConvergencePlot::RowAt(QPoint position) const {
     return layout.plot.RowAtX(position.x());
 }
 
+// The plot follows as the selection tells it of its new current row.
 void TConvergencePlot::Pick(int row) {
-    if (selection_ != nullptr && selection_->model() != nullptr) {
-        const QModelIndex current = selection_->currentIndex();
-        selection_->setCurrentIndex(selection_->model()->index(row, std::max(current.column(), 0)),
-                                    QItemSelectionModel::ClearAndSelect |
-                                        QItemSelectionModel::Rows);
-    }
-    SetSelectedRow(row);
-    emit rowPicked(row);
+    if (selection_ == nullptr || selection_->model() == nullptr)
+        return;
+    const QModelIndex current = selection_->currentIndex();
+    selection_->setCurrentIndex(selection_->model()->index(row, std::max(current.column(), 0)),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TConvergencePlot::mousePressEvent(QMouseEvent *event) {
@@ -532,13 +459,14 @@ void TConvergencePlot::focusOutEvent(QFocusEvent *event) {
 
 void TConvergencePlot::keyPressEvent(QKeyEvent *event) {
     const int last = RowCount() - 1;
+    const int selected = SelectedRow();
     int row = -1;
     switch (event->key()) {
     case Qt::Key_Left:
-        row = std::max(selectedRow_ - 1, 0);
+        row = std::max(selected - 1, 0);
         break;
     case Qt::Key_Right:
-        row = std::min(selectedRow_ + 1, last);
+        row = std::min(selected + 1, last);
         break;
     case Qt::Key_Home:
         row = 0;
@@ -551,7 +479,7 @@ void TConvergencePlot::keyPressEvent(QKeyEvent *event) {
         return;
     }
     event->accept();
-    if (last < 0)
+    if (last < 0 || selection_ == nullptr)
         return;
     Pick(row);
     // Heard as the key picks it; the description's own change a screen reader cannot speak.
@@ -564,7 +492,7 @@ void TConvergencePlot::mouseMoveEvent(QMouseEvent *event) {
         return;
     }
     const int row = RowAt(event->position().toPoint());
-    if (row != selectedRow_)
+    if (row != SelectedRow())
         Pick(row);
 }
 
@@ -593,13 +521,13 @@ void TConvergencePlot::UpdateDescription() {
         QStringLiteral("|P − Q| от %1 до %2 за %3 %4")
             .arg(magnitude_(static_cast<int>(largest)), magnitude_(static_cast<int>(smallest)),
                  QString::number(steps), StepsWord(steps));
-    if (selectedRow_ < 0) {
+    const int selected = SelectedRow();
+    if (selected < 0) {
         setAccessibleDescription(range);
         return;
     }
-    setAccessibleDescription(
-        QStringLiteral("Шаг %1: |P − Q| = %2; %3")
-            .arg(QString::number(selectedRow_), magnitude_(selectedRow_), range));
+    setAccessibleDescription(QStringLiteral("Шаг %1: |P − Q| = %2; %3")
+                                 .arg(QString::number(selected), magnitude_(selected), range));
 }
 
 void TConvergencePlot::paintEvent(QPaintEvent *) {
@@ -619,11 +547,12 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), base);
     if (hasFocus())
         PaintFocusFrame(painter, *this);
-    PaintPlot(painter, layout.plot, PlotLabels(layout.plot, 0, false), 0, selectedRow_, font(),
-              colours, colour, others);
-    PaintAxisTitles(painter, area, font(), text);
+    const int selected = SelectedRow();
+    PaintPlot(painter, layout.plot, PlotLabels(layout.plot, 0, false), 0, selected, layout.fonts,
+              layout.text, colours, colour, others);
+    PaintAxisTitles(painter, area, layout.fonts, layout.text, colours);
     if (!layout.legend.isEmpty())
-        PaintLegend(painter, layout.legend, series_, primary_, font(), colours);
+        PaintLegend(painter, layout.legend, series_, primary_, layout.fonts, layout.text, colours);
     if (layout.plot.RowCount() == 0) {
         painter.setPen(colours.axis);
         painter.drawText(QRect(area.left, area.top, area.width, area.height), Qt::AlignCenter,
@@ -632,5 +561,5 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
     }
     if (layout.magnified)
         PaintMagnifier(painter, layout.magnifierFrame, *layout.magnified, layout.magnifiedFirstRow,
-                       selectedRow_, MagnifierFont(font()), colours, colour);
+                       selected, layout.magnifiedFonts, layout.magnifiedText, colours, colour);
 }

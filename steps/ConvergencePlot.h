@@ -1,11 +1,13 @@
 // The convergence plot of the step window: log10 |P − Q| against the step, the selected row
 // marked, the last rows magnified when they crowd, other formats' runs beside it in colours of
-// their own with a legend; a click picks the row under it, and so do
-// Left, Right, Home and End when it has the focus. It can follow a table's selection of the same
-// rows. Where things lie is TPlotGeometry's; this paints and hands clicks on.
+// their own with a legend. Like a view of a table, it reads the selected row from a selection
+// model over the same rows (its current row) and makes the row under a click current there, as
+// Left, Right, Home and End do when it has the focus. Where things lie is PlotGeometry.h's and
+// PlotLayout.h's, its texts' sizes PlotFonts.h's; this paints and hands clicks on.
 #pragma once
 
 #include "numbers/Extended.h"
+#include "steps/PlotFonts.h"
 #include "steps/PlotGeometry.h"
 
 #include <QColor>
@@ -48,13 +50,13 @@ public:
                    std::function<QString(int row)> magnitude, std::vector<Extended> pMinusQ = {});
     const std::vector<TPlotSeries> &Series() const { return series_; }
     std::size_t PrimarySeries() const { return primary_; }
-    // A row outside the rows selects none (-1); it never emits rowPicked.
-    void SetSelectedRow(int row);
-    int SelectedRow() const { return selectedRow_; }
-    // Follows the current row of `selection`, a view's over the primary run's rows: that row is
-    // the selected one, and a row picked here becomes the current one there, its whole row
-    // selected, the current column kept. Null follows nothing.
-    void FollowSelection(QItemSelectionModel *selection);
+    // The selection whose current row is the selected one, a view's over the primary run's rows;
+    // a row picked here becomes its current row, the whole row selected, the current column
+    // kept. With none (null, the default), no row is selected and none can be picked.
+    void SetSelectionModel(QItemSelectionModel *selection);
+    QItemSelectionModel *SelectionModel() const { return selection_; }
+    // The selection's current row; -1 with none, or where the plot has no such row.
+    int SelectedRow() const;
 
     // Where everything lies at the current size and font: the primary run's geometry, and each
     // series' in the order of Series() (the primary's among them).
@@ -75,11 +77,6 @@ public:
     static QColor CurveColour();
     static QColor MarkerColour();
 
-signals:
-    // The user clicked (or dragged) in the plot, the row nearest to that pixel column, or moved
-    // the selection by a key.
-    void rowPicked(int row);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -89,17 +86,25 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Where everything lies, with the fonts it is written in and the sizes of its texts in them:
+    // the whole plot's, each series', the legend's and the magnified last rows', when there is
+    // room to read them.
     struct TLayout {
+        TPlotFonts fonts;
+        TPlotTextSizes text;
         TPlotGeometry plot;
-        int magnifiedFirstRow = -1;
-        QRect magnifierFrame;
-        std::optional<TPlotGeometry> magnified;
         std::vector<TPlotGeometry> series;
         QRect legend;
+        int magnifiedFirstRow = -1;
+        QRect magnifierFrame;
+        TPlotFonts magnifiedFonts;
+        TPlotTextSizes magnifiedText;
+        std::optional<TPlotGeometry> magnified;
     };
     const std::vector<TDecades> &Levels() const;
     int RowCount() const { return static_cast<int>(Levels().size()); }
     void SeriesChanged();
+    void SelectionChanged();
     const TLayout &Layout() const;
     TLayout MakeLayout() const;
     int RowAt(QPoint position) const;
@@ -111,7 +116,6 @@ private:
     std::vector<TPlotSeries> series_;
     std::size_t primary_ = 0;
     std::function<QString(int row)> magnitude_;
-    int selectedRow_ = -1;
     // Made for one size and font; a hidden widget gets no resize event, so both are compared.
     mutable std::optional<TLayout> layout_;
     mutable QSize layoutSize_;

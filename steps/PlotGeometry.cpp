@@ -86,7 +86,7 @@ TPlotGeometry::TPlotGeometry(const std::vector<TDecades> &levels, TPlotRect area
     topDecade_ = range.top;
     hasFloor_ = range.hasZero;
 
-    const int bottomY = area_.top + area_.height - 1;
+    const int bottomY = area_.Bottom();
     decadeTopY_ = area_.top;
     decadeBottomY_ = bottomY;
     if (hasFloor_) {
@@ -175,157 +175,10 @@ TPlotRect MagnifierFrame(TPlotRect area) {
     return {area.left + kInset, area.top + area.height - kInset - height, width, height};
 }
 
-namespace {
-
-int Bottom(TPlotRect area) {
-    return area.top + area.height - 1;
-}
-
-} // namespace
-
-TPlotRect PlotArea(int width, int height, const TPlotTextSizes &text) {
-    const int left = kPlotPadding + text.lineHeight + kPlotPadding + text.decadeLabelWidth +
-                     kTickLength + kLabelGap;
-    const int right = kPlotPadding + text.lastStepWidth / 2;
-    const int top = kPlotPadding + text.lineHeight;
-    const int bottom = kTickLength + kStepLabelGap + text.lineHeight + kStepLabelGap +
-                       text.lineHeight + kPlotPadding;
-    return {left, top, width - left - right, height - top - bottom};
-}
-
-TPlotRect MagnifiedPlotArea(TPlotRect frame, const TPlotTextSizes &text) {
-    const int left = frame.left + kMagnifierInset + text.decadeLabelWidth + kTickLength + kLabelGap;
-    const int top = frame.top + kMagnifierCaptionTop + text.lineHeight + kMagnifierInset;
-    const int right = frame.left + frame.width - 1 - kMagnifierInset - text.lastStepWidth / 2;
-    const int bottom =
-        Bottom(frame) - kMagnifierCaptionTop - kTickLength - kStepLabelGap - text.lineHeight;
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
-int DecadeLabelRight(TPlotRect area) {
-    return area.left - kTickLength - kLabelGap;
-}
-
-int StepLabelBaseline(TPlotRect area, const TPlotTextSizes &text) {
-    return Bottom(area) + kTickLength + kStepLabelGap + text.ascent;
-}
-
-int StepTitleBaseline(TPlotRect area, const TPlotTextSizes &text) {
-    return Bottom(area) + kTickLength + kStepLabelGap + text.lineHeight + kStepLabelGap +
-           text.ascent;
-}
-
-int MagnifierCaptionBaseline(TPlotRect frame, const TPlotTextSizes &text) {
-    return frame.top + kMagnifierCaptionTop + text.ascent;
-}
-
-TDecadeLabelPlace DecadeLabelPlace(TPlotRect area, double tickY, int tenWidth, int exponentWidth,
-                                   const TPlotTextSizes &text) {
-    const int baseline = static_cast<int>(std::lround(tickY)) + text.capHeight / 2;
-    const int tenLeft = DecadeLabelRight(area) - exponentWidth - 1 - tenWidth;
-    return {{tenLeft, baseline}, {tenLeft + tenWidth + 1, baseline - text.capHeight * 3 / 5}};
-}
-
-TTextPlace FloorLabelPlace(const TPlotGeometry &plot, int width, const TPlotTextSizes &text) {
-    return {DecadeLabelRight(plot.Area()) - width,
-            static_cast<int>(std::lround(plot.FloorY())) + text.capHeight / 2};
-}
-
-double FloorBreakY(const TPlotGeometry &plot) {
-    return (plot.YOfLevel(plot.BottomDecade()) + static_cast<double>(std::lround(plot.FloorY()))) /
-           2;
-}
-
-TTextPlace StepLabelPlace(TPlotRect area, int tickX, int width, const TPlotTextSizes &text) {
-    return {tickX - width / 2, StepLabelBaseline(area, text)};
-}
-
-TTextPlace StepTitlePlace(TPlotRect area, int width, const TPlotTextSizes &text) {
-    return {area.left + (area.width - width) / 2, StepTitleBaseline(area, text)};
-}
-
-TUprightTextPlace DecadeTitlePlace(TPlotRect area, int width, const TPlotTextSizes &text) {
-    return {static_cast<double>(kPlotPadding + text.ascent), area.top + area.height / 2.0,
-            -width / 2};
-}
-
-TTextPlace MagnifierCaptionPlace(TPlotRect frame, const TPlotTextSizes &text) {
-    return {frame.left + kMagnifierInset, MagnifierCaptionBaseline(frame, text)};
-}
-
-namespace {
-
-bool Contains(TPlotRect frame, TPlotPoint point) {
-    return point.x >= frame.left && point.x <= frame.left + frame.width && point.y >= frame.top &&
-           point.y <= frame.top + frame.height;
-}
-
-// Whether the segment from `a` to `b` meets `frame`: the part of it within the frame's bounds on
-// each axis in turn (Liang and Barsky's clipping) is not empty.
-bool SegmentCrosses(TPlotRect frame, TPlotPoint a, TPlotPoint b) {
-    double from = 0;
-    double to = 1;
-    const auto clip = [&](double start, double delta, double low, double high) {
-        if (delta == 0)
-            return start >= low && start <= high;
-        double enter = (low - start) / delta;
-        double leave = (high - start) / delta;
-        if (enter > leave)
-            std::swap(enter, leave);
-        from = std::max(from, enter);
-        to = std::min(to, leave);
-        return from <= to;
-    };
-    return clip(a.x, b.x - a.x, frame.left, frame.left + frame.width) &&
-           clip(a.y, b.y - a.y, frame.top, frame.top + frame.height);
-}
-
-bool Overlap(TPlotRect a, TPlotRect b) {
-    return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 &&
-           a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
-} // namespace
-
 std::vector<TPlotPoint> PointsOfRows(const TPlotGeometry &plot) {
     std::vector<TPlotPoint> points;
     points.reserve(static_cast<std::size_t>(plot.RowCount()));
     for (int row = 0; row < plot.RowCount(); ++row)
         points.push_back({static_cast<double>(plot.XOfRow(row)), plot.YOfRow(row)});
     return points;
-}
-
-int LineSegmentsCrossing(TPlotRect frame, const std::vector<std::vector<TPlotPoint>> &lines) {
-    int crossing = 0;
-    for (const std::vector<TPlotPoint> &line : lines) {
-        if (line.size() == 1)
-            crossing += Contains(frame, line.front()) ? 1 : 0;
-        for (std::size_t i = 1; i < line.size(); ++i)
-            crossing += SegmentCrosses(frame, line[i - 1], line[i]) ? 1 : 0;
-    }
-    return crossing;
-}
-
-TPlotRect LegendFrame(TPlotRect area, int entries, const TPlotTextSizes &text, int widestName,
-                      const std::vector<std::vector<TPlotPoint>> &lines, TPlotRect magnifier) {
-    const int width = 3 * kMagnifierInset + kLegendSample + widestName;
-    const int height = 2 * kMagnifierInset + entries * text.lineHeight;
-    const TPlotRect upperRight{area.left + area.width - kMagnifierInset - width,
-                               area.top + kMagnifierInset, width, height};
-    const TPlotRect lowerLeft{area.left + kMagnifierInset,
-                              area.top + area.height - kMagnifierInset - height, width, height};
-    if (Overlap(lowerLeft, magnifier))
-        return upperRight;
-    const int crossingUpperRight = LineSegmentsCrossing(upperRight, lines);
-    if (crossingUpperRight == 0)
-        return upperRight;
-    return LineSegmentsCrossing(lowerLeft, lines) < crossingUpperRight ? lowerLeft : upperRight;
-}
-
-TLegendEntry LegendEntry(TPlotRect frame, int entry, const TPlotTextSizes &text) {
-    const int top = frame.top + kMagnifierInset + entry * text.lineHeight;
-    const int sampleLeft = frame.left + kMagnifierInset;
-    return {sampleLeft, top + text.lineHeight / 2, sampleLeft + kLegendSample + kMagnifierInset,
-            top + text.ascent};
 }

@@ -6,6 +6,7 @@
 #include "platform/RegionalSettings.h"
 #include "platform/WindowPlacement.h"
 #include "steps/PlotLabels.h"
+#include "steps/ShownTextDelegate.h"
 
 #include <QAction>
 #include <QEvent>
@@ -52,6 +53,9 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
                                           .arg(kLeastReferenceBits)
                                           .arg(kMostReferenceBits));
     Comparison->setModel(&comparison_);
+    // The longest numbers shown short, so that every format's row fits the window.
+    Comparison->setItemDelegate(
+        new TShownTextDelegate(TComparisonModel::ShownTextRole, Comparison));
     Comparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Comparison->verticalHeader()->setDefaultSectionSize(Comparison->fontMetrics().height() + 4);
     Comparison->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -70,7 +74,7 @@ TStepWindow::TStepWindow(const TRunRecord *record, QWidget *parent)
     connect(Table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { RowSelected(current.row()); });
     // The plot's marked row is the table's current one, and a row picked in the plot becomes it.
-    Plot->FollowSelection(Table->selectionModel());
+    Plot->SetSelectionModel(Table->selectionModel());
     connect(PlayButton, &QPushButton::clicked, this, EventHandler(this, &TStepWindow::PlayOrStop));
     // Escape closes the window, as it does a dialog.
     auto *close = new QAction(this);
@@ -182,6 +186,11 @@ void TStepWindow::FindLevels() {
 }
 
 QString TStepWindow::FormatSummaryText() const {
+    return SummaryText(false);
+}
+
+// The summary, its root cut short as the comparison shows it where `shortRoot`.
+QString TStepWindow::SummaryText(bool shortRoot) const {
     const TFormatRun *run = runs_ != nullptr ? &runs_->Run(format_) : nullptr;
     if (run == nullptr)
         return {};
@@ -190,9 +199,10 @@ QString TStepWindow::FormatSummaryText() const {
     const QString ending = QString::fromStdString(EndingText(*run, separator));
     if (!run->Fits() || run->NoRealRoot())
         return name + QStringLiteral(": ") + ending;
+    const QString root = WithDecimalSeparator(run->RootText());
     return QStringLiteral("%1: %2 %3, %4, корень %5")
         .arg(name, QString::number(run->Steps()), StepsWord(run->Steps()), ending,
-             WithDecimalSeparator(run->RootText()));
+             shortRoot ? ShownRootText(root) : root);
 }
 
 // The table, the plot, the title and the summary of the chosen format's run.
@@ -228,7 +238,11 @@ void TStepWindow::ShowAroundTable() {
             QStringLiteral("%1, %2 бит").arg(QString::fromStdString(FormatName(format))).arg(bits));
     }
     FormatBox->setCurrentIndex(FormatBox->findData(static_cast<int>(format_)));
-    FormatSummary->setText(FormatSummaryText());
+    // A root of thousands of digits would make the window as wide.
+    const QString summary = FormatSummaryText();
+    const QString shown = SummaryText(true);
+    FormatSummary->setText(shown);
+    FormatSummary->setToolTip(shown != summary ? summary : QString());
     // Read with the box's name as it takes the focus: its chosen format and that run's outcome.
     FormatBox->setAccessibleDescription(runs_ != nullptr ? FormatSummaryText()
                                                          : QStringLiteral("Формат чисел"));

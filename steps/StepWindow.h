@@ -63,7 +63,8 @@ public:
     void SetFormat(TFormat format);
     // What the window says of the shown format's run: "binary32: 4 шага, допуск, корень 1,4142135",
     // "binary32: не помещается: |X| больше 3,4028235e+38",
-    // "binary32: X меньше нуля: действительного корня нет".
+    // "binary32: X меньше нуля: действительного корня нет". The line beside the choice shows a long
+    // root cut short (ShownRootText), this whole text its tooltip.
     QString FormatSummaryText() const;
 
     // Plays the rows from the selected one to the last (from the first when the last is
@@ -107,6 +108,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QString SummaryText(bool shortRoot) const;
     void Refresh();
     void ShowRuns();
     void ShowFormat();

@@ -3,6 +3,7 @@
 // Usage: plot-pictures FOLDER [WIDTH HEIGHT]
 #include "steps/ConvergencePlot.h"
 #include "tests/steps/IterationDifferences.h"
+#include "tests/steps/PlotRows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,9 +32,10 @@ int main(int argc, char **argv) {
     for (const auto &[name, x] : runs) {
         TConvergencePlot plot;
         plot.resize(size);
+        TPlotRows rows(plot);
         const std::vector<Extended> differences = IterationDifferences(x);
-        plot.SetDifferences(differences);
-        plot.SetSelectedRow(static_cast<int>(differences.size()) / 3);
+        rows.Show(differences);
+        rows.Select(static_cast<int>(differences.size()) / 3);
         const QString path = folder.filePath(QStringLiteral("plot-%1.png").arg(name));
         if (!plot.grab().save(path)) {
             QTextStream(stderr) << "cannot write " << path << "\n";

@@ -108,16 +108,42 @@ expect_clean_exit() {
     fi
 }
 
+# Starts the accessibility bus as a desktop runs it, a service apart from the programs on it: its
+# launcher (the one the session bus would start on demand) in a session of its own, with the bus
+# and the registry that it starts in turn. With anyone listening for events, Qt's bridge hands
+# each key to that registry and holds it until the answer comes, 100 ms at most; a later answer
+# finds the key delivered and a warning written ("QSpiApplication::keyEventError ... NoReply").
+# The registry answers at once, but in this script's session it would share the processor with
+# whatever else runs there (a test suite and its busy loops) as one of them, where the kernel
+# schedules a session as one group; on a loaded machine it then missed the 100 ms now and then.
+# In a session of its own it has a share of its own, as in a desktop's control group.
+start_accessibility_bus() {
+    local launcher
+    launcher=$(sed -n 's/^Exec=//p' /usr/share/dbus-1/services/org.a11y.Bus.service 2>/dev/null)
+    [ -x "$launcher" ] || fail "no accessibility bus launcher (Debian: at-spi2-core)"
+    setsid "$launcher" &
+    bus_launcher=$!
+    wait_until accessibility_bus_named || fail "the accessibility bus did not start"
+}
+accessibility_bus_named() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
 # Records the events a screen reader speaks from into the file $heard, from now until the script
-# ends (ReadAccessible.py listen), over the accessibility bus that the session bus starts on
-# demand: the caller runs under dbus-run-session. The program started later joins that bus.
+# ends (ReadAccessible.py listen), over the accessibility bus started here: the caller runs under
+# dbus-run-session. The program started later joins that bus.
 start_listening() {
     [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus (run it under dbus-run-session)"
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     export NO_AT_BRIDGE=0
+    bus_launcher=""
+    listener=""
     heard=$(mktemp)
+    trap 'stop_program; for pid in $listener $bus_launcher; do kill "$pid" 2>/dev/null || true; done
+          rm -f "$heard"' EXIT
+    start_accessibility_bus
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/ReadAccessible.py" listen "$heard" &
     listener=$!
-    trap 'kill "$listener" 2>/dev/null || true; rm -f "$heard"; stop_program' EXIT
     wait_until grep -q '^listening$' "$heard" || fail "the listener did not start"
 }

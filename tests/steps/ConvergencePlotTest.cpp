@@ -1,10 +1,12 @@
-// Tests of the convergence plot widget: a click or a drag picks the row under it, the selected
-// row is marked in what it paints, 0 stands on the floor, and what it tells assistive technology.
+// Tests of the convergence plot widget: a click or a drag makes the row under it current in its
+// selection model, whose current row is marked in what it paints, 0 stands on the floor, and what
+// it tells assistive technology.
 #include "steps/ConvergencePlot.h"
 #include "platform/RegionalSettings.h"
 #include "steps/PlotLabels.h"
 #include "tests/steps/IterationDifferences.h"
 #include "tests/steps/PaintedTexts.h"
+#include "tests/steps/PlotRows.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/UserLocale.h"
@@ -49,6 +51,14 @@ bool ColourNear(const QImage &image, int x, int y, int radius, const QColor &col
     return false;
 }
 
+// The rows a selection model was told of as current, one by one, from a spy on currentRowChanged.
+QList<int> CurrentRows(const QSignalSpy &currentRowChanged) {
+    QList<int> rows;
+    for (const QList<QVariant> &signal : currentRowChanged)
+        rows.append(signal.first().value<QModelIndex>().row());
+    return rows;
+}
+
 } // namespace
 
 class ConvergencePlotTest : public QObject {
@@ -72,7 +82,7 @@ private slots:
     void paintedTextsFitAndKeepApart_data();
     void paintedTextsFitAndKeepApart();
     void zeroStandsOnTheFloor();
-    void selectionFollowsTheRows();
+    void marksTheCurrentRowWhereItHasIt();
     void accessibleDescriptionStatesTheRange_data();
     void accessibleDescriptionStatesTheRange();
     void paintsAtAnySizeAndForAnyRows_data();
@@ -85,6 +95,8 @@ private slots:
 
 private:
     std::unique_ptr<TConvergencePlot> plot_;
+    // The rows of a table over the plot's run, whose current row is the plot's.
+    std::unique_ptr<TPlotRows> rows_;
 };
 
 void ConvergencePlotTest::initTestCase() {
@@ -95,9 +107,11 @@ void ConvergencePlotTest::initTestCase() {
 void ConvergencePlotTest::init() {
     plot_ = std::make_unique<TConvergencePlot>();
     plot_->resize(640, 300);
+    rows_ = std::make_unique<TPlotRows>(*plot_);
 }
 
 void ConvergencePlotTest::cleanup() {
+    rows_.reset();
     plot_.reset();
 }
 
@@ -122,8 +136,8 @@ void ConvergencePlotTest::clickPicksTheRowOfItsPixelColumn() {
     QFETCH(int, xFromRow);
     QFETCH(int, row);
 
-    plot_->SetDifferences(differences);
-    plot_->SetSelectedRow(1);
+    rows_->Show(differences);
+    rows_->Select(1);
     plot_->show();
     QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
     const TPlotGeometry &geometry = plot_->Geometry();
@@ -138,10 +152,10 @@ void ConvergencePlotTest::clickPicksTheRowOfItsPixelColumn() {
     // With 8199 rows, many share a column: any of them is the row of that column.
     const int expectedColumn = geometry.XOfRow(row);
 
-    QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
+    QSignalSpy picked(&rows_->Selection(), &QItemSelectionModel::currentRowChanged);
     QTest::mouseClick(plot_.get(), Qt::LeftButton, {}, QPoint(x, area.top + area.height / 2));
     QCOMPARE(picked.count(), 1);
-    const int pickedRow = picked.first().first().toInt();
+    const int pickedRow = CurrentRows(picked).first();
     QCOMPARE(geometry.XOfRow(pickedRow), expectedColumn);
     if (differences.size() < 600 || xFromRow < 0 || row == 0 || row == 8198)
         QCOMPARE(pickedRow, row);
@@ -149,23 +163,20 @@ void ConvergencePlotTest::clickPicksTheRowOfItsPixelColumn() {
 }
 
 void ConvergencePlotTest::dragPicksEachNewRowOnce() {
-    plot_->SetDifferences(IterationDifferences(2));
+    rows_->Show(IterationDifferences(2));
     plot_->show();
     QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
     const TPlotGeometry &geometry = plot_->Geometry();
     const int y = geometry.Area().top + 10;
 
-    QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
+    QSignalSpy picked(&rows_->Selection(), &QItemSelectionModel::currentRowChanged);
     QTest::mousePress(plot_.get(), Qt::LeftButton, {}, QPoint(geometry.XOfRow(1), y));
     // Moving within row 1's reach picks nothing new; each further row is picked once.
     QTest::mouseMove(plot_.get(), QPoint(geometry.XOfRow(1) + 3, y));
     QTest::mouseMove(plot_.get(), QPoint(geometry.XOfRow(2), y));
     QTest::mouseMove(plot_.get(), QPoint(geometry.XOfRow(4), y));
     QTest::mouseRelease(plot_.get(), Qt::LeftButton, {}, QPoint(geometry.XOfRow(4), y));
-    QList<int> rows;
-    for (const QList<QVariant> &signal : picked)
-        rows.append(signal.first().toInt());
-    QCOMPARE(rows, (QList<int>{1, 2, 4}));
+    QCOMPARE(CurrentRows(picked), (QList<int>{1, 2, 4}));
     QCOMPARE(plot_->SelectedRow(), 4);
 }
 
@@ -186,16 +197,16 @@ void ConvergencePlotTest::selectedRowIsMarked() {
     QFETCH(int, first);
     QFETCH(int, second);
 
-    plot_->SetDifferences(differences);
+    rows_->Show(differences);
     const TPlotGeometry &geometry = plot_->Geometry();
     const TPlotRect area = geometry.Area();
-    const int bottom = area.top + area.height - 1;
+    const int bottom = area.Bottom();
     const QColor marker = TConvergencePlot::MarkerColour();
 
     QCOMPARE(CountInImage(plot_->grab().toImage(), marker), 0);
 
     for (const int row : {first, second}) {
-        plot_->SetSelectedRow(row);
+        rows_->Select(row);
         QCOMPARE(plot_->SelectedRow(), row);
         const QImage image = plot_->grab().toImage();
         const int x = geometry.XOfRow(row);
@@ -213,13 +224,13 @@ void ConvergencePlotTest::selectedRowIsMarked() {
                 elsewhere += CountInColumn(image, other, 0, image.height() - 1, marker);
         QCOMPARE(elsewhere, 0);
     }
-    plot_->SetSelectedRow(-1);
+    rows_->Select(-1);
     QCOMPARE(plot_->SelectedRow(), -1);
     QCOMPARE(CountInImage(plot_->grab().toImage(), marker), 0);
 }
 
 void ConvergencePlotTest::magnifierMarksAndPicksTheLastRows() {
-    plot_->SetDifferences(IterationDifferences(kLargestExtended));
+    rows_->Show(IterationDifferences(kLargestExtended));
     plot_->show();
     QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
     const TPlotGeometry *magnified = plot_->MagnifiedGeometry();
@@ -233,7 +244,7 @@ void ConvergencePlotTest::magnifierMarksAndPicksTheLastRows() {
     const QColor marker = TConvergencePlot::MarkerColour();
 
     // A row of the finish is marked in the frame too, on its own magnified column.
-    plot_->SetSelectedRow(8196);
+    rows_->Select(8196);
     QImage image = plot_->grab().toImage();
     const int x = magnified->XOfRow(8196 - first);
     QVERIFY(CountInColumn(image, x, inner.top, inner.top + inner.height - 1, marker) >=
@@ -241,7 +252,7 @@ void ConvergencePlotTest::magnifierMarksAndPicksTheLastRows() {
     QCOMPARE(image.pixelColor(x + 2, static_cast<int>(magnified->YOfRow(8196 - first))), marker);
 
     // A row of the halving runs behind the frame, which neither shows its line nor marks it.
-    plot_->SetSelectedRow(1000);
+    rows_->Select(1000);
     QVERIFY(frame.left() < plot_->Geometry().XOfRow(1000));
     QVERIFY(plot_->Geometry().XOfRow(1000) < frame.right());
     image = plot_->grab().toImage();
@@ -252,15 +263,14 @@ void ConvergencePlotTest::magnifierMarksAndPicksTheLastRows() {
     QVERIFY(CountInColumn(image, plot_->Geometry().XOfRow(1000), 0, frame.top() - 1, marker) > 0);
 
     // Clicks in the frame pick the magnified rows; above it, the rows of the whole plot.
-    QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
     for (const int row : {0, 7, kMagnifiedRows - 1}) {
         QTest::mouseClick(plot_.get(), Qt::LeftButton, {},
                           QPoint(magnified->XOfRow(row), frame.center().y()));
-        QCOMPARE(picked.takeLast().first().toInt(), first + row);
+        QCOMPARE(rows_->Current(), first + row);
     }
     const int above = frame.top() - 5;
     QTest::mouseClick(plot_.get(), Qt::LeftButton, {}, QPoint(magnified->XOfRow(0), above));
-    QCOMPARE(picked.takeLast().first().toInt(), plot_->Geometry().RowAtX(magnified->XOfRow(0)));
+    QCOMPARE(rows_->Current(), plot_->Geometry().RowAtX(magnified->XOfRow(0)));
 
     // Its step numbers are the rows' own, from its first row on.
     const TPlotLabels labels = PlotLabels(*magnified, first, true);
@@ -455,18 +465,24 @@ void ConvergencePlotTest::zeroStandsOnTheFloor() {
     }
 }
 
-void ConvergencePlotTest::selectionFollowsTheRows() {
-    plot_->SetSelectedRow(3);
-    QCOMPARE(plot_->SelectedRow(), -1); // no rows yet
-    plot_->SetDifferences(IterationDifferences(1e-17L));
-    plot_->SetSelectedRow(32);
+// The plot marks its selection's current row only where it has a row of that number: the table's
+// rows and the plot's can differ while one of them is being refilled.
+void ConvergencePlotTest::marksTheCurrentRowWhereItHasIt() {
+    rows_->Select(3);
+    QCOMPARE(plot_->SelectedRow(), -1);        // no rows yet
+    rows_->Show(IterationDifferences(1e-17L)); // 33 rows
+    rows_->Select(32);
     QCOMPARE(plot_->SelectedRow(), 32);
-    plot_->SetDifferences(IterationDifferences(2)); // six rows: row 32 is gone
+    plot_->SetDifferences(IterationDifferences(2)); // six rows: the plot has no row 32
+    QCOMPARE(rows_->Current(), 32);
     QCOMPARE(plot_->SelectedRow(), -1);
-    plot_->SetSelectedRow(5);
+    QVERIFY(!plot_->accessibleDescription().startsWith(QStringLiteral("Шаг")));
+    rows_->Select(5);
+    QCOMPARE(plot_->SelectedRow(), 5);
     plot_->SetDifferences(IterationDifferences(3)); // six rows again: row 5 stays
     QCOMPARE(plot_->SelectedRow(), 5);
-    plot_->SetSelectedRow(6);
+    QVERIFY(plot_->accessibleDescription().startsWith(QStringLiteral("Шаг 5: ")));
+    rows_->Select(6);
     QCOMPARE(plot_->SelectedRow(), -1);
 }
 
@@ -536,8 +552,8 @@ void ConvergencePlotTest::paintsAtAnySizeAndForAnyRows() {
     QFETCH(std::vector<Extended>, differences);
     QFETCH(QSize, size);
 
-    plot_->SetDifferences(differences);
-    plot_->SetSelectedRow(static_cast<int>(differences.size()) - 1);
+    rows_->Show(differences);
+    rows_->Select(static_cast<int>(differences.size()) - 1);
     plot_->resize(size);
     const QImage image = plot_->grab().toImage();
     QCOMPARE(image.size(), size);
@@ -582,16 +598,14 @@ void ConvergencePlotTest::keysPickTheRow() {
     QFETCH(int, to);
 
     QCOMPARE(plot_->focusPolicy(), Qt::StrongFocus);
-    plot_->SetDifferences(IterationDifferences(2));
-    plot_->SetSelectedRow(from);
+    rows_->Show(IterationDifferences(2));
+    rows_->Select(from);
     plot_->show();
     QVERIFY(QTest::qWaitForWindowExposed(plot_.get()));
-    QSignalSpy picked(plot_.get(), &TConvergencePlot::rowPicked);
     const TNotificationRecorder notifications;
     QTest::keyClick(plot_.get(), Qt::Key(key));
+    QCOMPARE(rows_->Current(), to);
     QCOMPARE(plot_->SelectedRow(), to);
-    QCOMPARE(picked.size(), 1);
-    QCOMPARE(picked[0][0].toInt(), to);
     const QString description = plot_->accessibleDescription();
     QVERIFY(description.startsWith(QStringLiteral("Шаг %1: ").arg(to)));
     QCOMPARE(notifications.Shown(), QStringList{description});
@@ -601,10 +615,10 @@ void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
     const QByteArray saved = qgetenv("LC_ALL");
     SetUserLocale("ru_RU.UTF-8");
     ReadRegionalSettings();
-    plot_->SetDifferences(IterationDifferences(2));
-    plot_->SetSelectedRow(4);
+    rows_->Show(IterationDifferences(2));
+    rows_->Select(4);
     const QString four = plot_->accessibleDescription();
-    plot_->SetSelectedRow(-1);
+    rows_->Select(-1);
     const QString none = plot_->accessibleDescription();
     SetUserLocale(saved);
     ReadRegionalSettings();
@@ -617,14 +631,15 @@ void ConvergencePlotTest::descriptionNamesTheSelectedStep() {
 GEOMETRIC_ROOT_TEST_MAIN(ConvergencePlotTest)
 // A table's selection of the same rows drives the plot and is driven by it: its current row is
 // the marked one, a key or a click in the plot makes a row current there (the whole row, in the
-// column it had), and new series keep the current row, or none when it is gone.
+// column it had), and new series keep the current row, or none when it is gone; with no
+// selection, no row is marked or picked.
 void ConvergencePlotTest::followsASelectionModel() {
     const std::vector<Extended> x2 = IterationDifferences(2); // 6 rows
     QStandardItemModel table(static_cast<int>(x2.size()), 3);
     QItemSelectionModel selection(&table);
     selection.setCurrentIndex(table.index(1, 2), QItemSelectionModel::ClearAndSelect);
     plot_->SetDifferences(x2);
-    plot_->FollowSelection(&selection);
+    plot_->SetSelectionModel(&selection);
     QCOMPARE(plot_->SelectedRow(), 1);
 
     selection.setCurrentIndex(table.index(3, 2), QItemSelectionModel::ClearAndSelect);
@@ -655,10 +670,15 @@ void ConvergencePlotTest::followsASelectionModel() {
     selection.setCurrentIndex(table.index(1, 0), QItemSelectionModel::ClearAndSelect);
     QCOMPARE(plot_->SelectedRow(), 1);
 
-    // Followed no more, the plot keeps its own row.
-    plot_->FollowSelection(nullptr);
-    selection.setCurrentIndex(table.index(0, 0), QItemSelectionModel::ClearAndSelect);
-    QCOMPARE(plot_->SelectedRow(), 1);
+    // With no selection the plot marks no row, and neither a key nor a click picks one.
+    plot_->SetSelectionModel(nullptr);
+    QCOMPARE(plot_->SelectedRow(), -1);
+    QVERIFY(!plot_->accessibleDescription().startsWith(QStringLiteral("Шаг")));
+    QTest::keyClick(plot_.get(), Qt::Key_Home);
+    QTest::mouseClick(plot_.get(), Qt::LeftButton, {},
+                      QPoint(plot_->Geometry().XOfRow(0), plot_->Geometry().Area().top + 10));
+    QCOMPARE(plot_->SelectedRow(), -1);
+    QCOMPARE(selection.currentIndex().row(), 1);
 }
 
 #include "ConvergencePlotTest.moc"

@@ -10,13 +10,16 @@
 #include "steps/PlotGeometry.h"
 #include "steps/StepRows.h"
 #include "steps/StepWindow.h"
+#include "tests/steps/PaintedTexts.h"
 #include "tests/support/NotificationRecorder.h"
 #include "tests/support/TestMain.h"
 #include "tests/support/WindowTesting.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cmath>
@@ -90,6 +93,9 @@ private slots:
     void neverANanOrAnInfinity();
     void comparisonTexts_data();
     void comparisonTexts();
+    void everyFormatsRowFitsTheWindow_data();
+    void everyFormatsRowFitsTheWindow();
+    void theWidestReferenceKeepsTheWindowsSize();
     void plotLevelsAreThoseOfTheFormatsOwnValues_data();
     void plotLevelsAreThoseOfTheFormatsOwnValues();
     void theReferencePrecisionIsChosen();
@@ -113,6 +119,10 @@ private:
     // Every text the window shows of the chosen format: the table's, the comparison's, the summary
     // and the plot's description.
     QStringList ShownTexts() const;
+    // Gives the window the size its form gives it, where it can take it; whether the comparison's
+    // last column then ends within its viewport.
+    [[nodiscard]] bool ToTheFormsSize();
+    [[nodiscard]] bool ComparisonFits() const;
 
     std::unique_ptr<TWindowFixture> main_;
     TStepWindow *window_ = nullptr;
@@ -346,6 +356,125 @@ void FormatChoiceTest::comparisonTexts() {
     for (int column = 0; column < comparison->columnCount(); ++column)
         QVERIFY(
             !comparison->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+}
+
+bool FormatChoiceTest::ToTheFormsSize() {
+    TForm fresh;
+    Ui::TStepWindow form;
+    form.setupUi(&fresh);
+    window_->resize(fresh.size());
+    if (!QTest::qWaitFor([this, &fresh] { return window_->size() == fresh.size(); }))
+        return false;
+    window_->layout()->activate();
+    return true;
+}
+
+bool FormatChoiceTest::ComparisonFits() const {
+    const QTableView *view = window_->Comparison;
+    const int last = view->model()->columnCount() - 1;
+    const int end = view->columnViewportPosition(last) + view->columnWidth(last);
+    if (end <= view->viewport()->width() && view->horizontalScrollBar()->maximum() == 0)
+        return true;
+    qWarning("the comparison's last column ends at %d in a viewport %d wide", end,
+             view->viewport()->width());
+    return false;
+}
+
+void FormatChoiceTest::everyFormatsRowFitsTheWindow_data() {
+    QTest::addColumn<QString>("x");
+    // Row and column of each cell shown cut short, its whole text and what is shown of it.
+    QTest::addColumn<QList<QPoint>>("cutCells");
+    QTest::addColumn<QStringList>("whole");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("2: the reference's root and units in the last place")
+        << "2" << QList<QPoint>{{4, 4}, {4, 6}}
+        << QStringList{"1.41421356237309504880168872420969807856967187537723400156101313311326"
+                       "525563033",
+                       "16554122497107065017045574293"}
+        << QStringList{"1.41421356237309504880168872420969807\u2026", "1.65\u2026e+28"};
+    QTest::newRow("1e30: nothing cut")
+        << "1e30" << QList<QPoint>{} << QStringList{} << QStringList{};
+    QTest::newRow("the largest Extended: two long endings, the reference's root")
+        << "1.18973149535723176502e+4932" << QList<QPoint>{{4, 4}}
+        << QStringList{"1.0907481356194159294328401058255537820818103104313752633665185075766"
+                       "539208038e+2466"}
+        << QStringList{"1.09074813561941592943284010582555378\u2026e+2466"};
+}
+
+// At the size its form gives it, the window shows every cell of the comparison without
+// scrolling sideways: the longest numbers are shown cut short, as painted, and their whole texts
+// are the tooltip, what a screen reader reads and what Ctrl+C copies.
+void FormatChoiceTest::everyFormatsRowFitsTheWindow() {
+    QFETCH(QString, x);
+    QFETCH(QList<QPoint>, cutCells);
+    QFETCH(QStringList, whole);
+    QFETCH(QStringList, shown);
+    OpenAfter(x);
+    QVERIFY(ToTheFormsSize());
+    QVERIFY(ComparisonFits());
+    QTableView *view = window_->Comparison;
+    const QAbstractItemModel *comparison = view->model();
+    const int last = comparison->columnCount() - 1;
+
+    // A cell's text may be painted in pieces, one for each script's font.
+    const QList<TPaintedText> texts = PaintedTexts(*view->viewport());
+    const auto painted = [&](const QModelIndex &index) {
+        QString cell;
+        for (const TPaintedText &text : texts)
+            if (view->visualRect(index).contains(text.baselineStart.toPoint()))
+                cell += text.text;
+        return cell;
+    };
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+    for (int row = 0; row < comparison->rowCount(); ++row) {
+        for (int column = 0; column <= last; ++column) {
+            const QModelIndex index = comparison->index(row, column);
+            const QString text = index.data().toString();
+            const qsizetype cut = cutCells.indexOf(QPoint(row, column));
+            const QString where = QStringLiteral("row %1, column %2").arg(row).arg(column);
+            if (cut < 0) {
+                QVERIFY2(!index.data(TComparisonModel::ShownTextRole).isValid(), qPrintable(where));
+                QVERIFY2(!index.data(Qt::ToolTipRole).isValid(), qPrintable(where));
+                QCOMPARE(painted(index), text);
+                continue;
+            }
+            QCOMPARE(text, whole[cut]);
+            QCOMPARE(index.data(TComparisonModel::ShownTextRole).toString(), shown[cut]);
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), whole[cut]);
+            QCOMPARE(painted(index), shown[cut]);
+            QCOMPARE(table->tableInterface()->cellAt(row, column)->text(QAccessible::Name),
+                     whole[cut]);
+            view->setFocus();
+            QVERIFY(QTest::qWaitFor([view] { return view->hasFocus(); }));
+            view->setCurrentIndex(index);
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), whole[cut]);
+        }
+    }
+}
+
+// The reference at its most bits writes a root of some 1230 digits: the window keeps the size its
+// form gives it, the summary beside the choice shows the root cut short and the whole text as its
+// tooltip, and every format's row of the comparison stays in sight.
+void FormatChoiceTest::theWidestReferenceKeepsTheWindowsSize() {
+    OpenAfter(QStringLiteral("2"));
+    Choose(TFormat::Reference);
+    window_->BitsBox->setValue(kMostReferenceBits);
+    QCOMPARE(window_->ComparisonRows()->data(window_->ComparisonRows()->index(4, 1)).toString(),
+             QString::number(kMostReferenceBits));
+    QVERIFY2(ToTheFormsSize(), qPrintable(QStringLiteral("the window is at least %1 wide")
+                                              .arg(window_->minimumSizeHint().width())));
+    const QString whole = window_->FormatSummaryText();
+    QVERIFY(whole.size() > 1000);
+    QCOMPARE(window_->FormatSummary->toolTip(), whole);
+    const QString shown = window_->FormatSummary->text();
+    QVERIFY2(shown.startsWith(QStringLiteral("эталон: 5 шагов, допуск, корень "
+                                             "1.41421356237309504880168872420969807")),
+             qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("\u2026")), qPrintable(shown));
+    QVERIFY(ComparisonFits());
 }
 
 // binary32 and binary64 values are Extended values too: their levels are the x87's own way of
