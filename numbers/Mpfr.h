@@ -2,6 +2,8 @@
 // and put back after it, and the binary formats MPFR rounds into, gradual underflow included.
 #pragma once
 
+// Before mpfr.h, which declares its intmax_t functions (mpfr_get_sj, ...) only after it.
+#include <cstdint>
 #include <mpfr.h>
 
 // A binary floating-point format as MPFR describes it: every value is 0.1b…b × 2^e with

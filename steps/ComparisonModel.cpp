@@ -67,3 +67,5 @@ QVariant TComparisonModel::headerData(int section, Qt::Orientation orientation, 
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
+
+#include "moc_ComparisonModel.cpp"

@@ -634,3 +634,5 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
         PaintMagnifier(painter, layout.magnifierFrame, *layout.magnified, layout.magnifiedFirstRow,
                        selectedRow_, MagnifierFont(font()), colours, colour);
 }
+
+#include "moc_ConvergencePlot.cpp"
