@@ -138,9 +138,10 @@ test-windows: package-windows
 		ctest --test-dir $(BUILD_DIR)-windows --output-on-failure --timeout 900 --parallel 2 \
 		$(WINDOWS_CTEST_FLAGS)
 
-# build-windows/geometric-root-<version>-windows-x86_64.zip and geometric-root-<version>-setup.exe.
+# build-windows/geometric-root-<version>-windows-x86_64.zip and geometric-root-<version>-setup.exe,
+# made by CPack (cmake/WindowsPackage.cmake).
 package-windows: build-windows
-	scripts/package-windows $(BUILD_DIR)-windows
+	cd $(BUILD_DIR)-windows && cpack
 
 # The number-text fuzz target, built with clang and libFuzzer, run for FUZZ_SECONDS. New inputs
 # collect in the build folder; an input that makes it fail is kept in tests/fuzz/regressions/,

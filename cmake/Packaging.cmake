@@ -1,12 +1,13 @@
-# The Debian package, built by CPack: `make package`. Its run-time dependencies are the libraries
-# dpkg-shlibdeps finds in the binary, plus what Qt loads at run time and the form's fonts.
+# The packages, built by CPack: the Debian package (`make package`) or, in the Windows build, the
+# zip and the installer (`make package-windows`, cmake/WindowsPackage.cmake). The Debian package's
+# run-time dependencies are the libraries dpkg-shlibdeps finds in the binary, plus what Qt loads at
+# run time and the form's fonts.
 include(GNUInstallDirs)
 
 set(GEOMETRIC_ROOT_MAINTAINER
     "geometric-root maintainers <maintainers@users.noreply.c-seed-dbf53f71.example>"
     CACHE STRING "Maintainer field of the Debian package")
 
-set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME geometric-root)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${GEOMETRIC_ROOT_MAINTAINER})
@@ -21,6 +22,13 @@ root found, the library's own square root and their difference, and draws\n\
 every rectangle of the sequence. All arithmetic is 80-bit extended\n\
 precision.")
 
+if(WIN32)
+    include(cmake/WindowsPackage.cmake)
+    include(CPack)
+    return()
+endif()
+
+set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${GEOMETRIC_ROOT_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

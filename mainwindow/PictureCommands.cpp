@@ -65,3 +65,5 @@ void TPictureCommands::SavePicture() {
                           return image_->Picture()->Image().save(&file, "PNG");
                       });
 }
+
+#include "moc_PictureCommands.cpp"

@@ -88,3 +88,5 @@ void TPictureSteps::ShowRow(int row) {
     }
     picture_.ShowRow(row);
 }
+
+#include "moc_PictureSteps.cpp"

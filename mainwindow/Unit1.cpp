@@ -78,3 +78,5 @@ void TForm1::Button1Click() {
     Button1->setAccessibleDescription(outcome);
     Announce(Button1, outcome);
 }
+
+#include "moc_Unit1.cpp"

@@ -2,7 +2,7 @@
 // and put back after it, and the binary formats MPFR rounds into, gradual underflow included.
 #pragma once
 
-// <cstdint> first: MPFR declares its functions on intmax_t only after it.
+// Before mpfr.h, which declares its intmax_t functions (mpfr_get_sj, ...) only after it.
 #include <cstdint>
 #include <mpfr.h>
 
@@ -60,9 +60,7 @@ public:
     MpfrWideRange() : MpfrExponentRange(kWideEmin, kWideEmax) {}
 };
 
-// An MPFR number that owns its memory: copied with its precision, moved without copying the
-// limbs. A number moved from is still a number (a NaN of the least precision), so that whatever
-// the standard library does with values (swap, sort, assignment into it) meets a valid one.
+// An MPFR number that owns its memory: copied with its precision, moved without copying.
 class MpfrNumber {
 public:
     // +0 with `precision` bits.
@@ -79,6 +77,7 @@ public:
 
 private:
     mpfr_t number_;
+    bool owned_ = true;
 };
 
 // Rounds `number` into `format`: `number` holds a result rounded to nearest to the format's
@@ -87,6 +86,11 @@ private:
 // result: an infinity beyond the largest, fewer bits among the subnormals, zero below them.
 // Returns the new ternary value.
 int RoundIntoFormat(mpfr_ptr number, int inexact, const MpfrFormat &format);
+
+// The decade of `value` (finite, not zero): the largest k with 10^k ≤ |value|, decided exactly.
+long DecimalDecade(mpfr_srcptr value);
+// Whether |value| is 10^k exactly.
+bool IsPowerOfTen(mpfr_srcptr value, long k);
 
 // The exact value of a long double (any format the compiler has), with its precision.
 MpfrNumber ExactMpfr(long double value);

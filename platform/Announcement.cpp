@@ -30,3 +30,5 @@ void Announce(QWidget *source, const QString &text) {
     auto *announcement = new TAnnouncement(window);
     announcement->Show(text);
 }
+
+#include "moc_Announcement.cpp"

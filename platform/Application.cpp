@@ -91,3 +91,5 @@ bool TApplication::event(QEvent *event) {
         ReadRegionalSettings();
     return QApplication::event(event);
 }
+
+#include "moc_Application.cpp"

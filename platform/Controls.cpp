@@ -134,3 +134,5 @@ void TButton::keyPressEvent(QKeyEvent *event) {
     }
     QPushButton::keyPressEvent(event);
 }
+
+#include "moc_Controls.cpp"

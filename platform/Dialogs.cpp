@@ -25,21 +25,21 @@ protected:
     }
 };
 
-TMessageBoxHandler &CurrentHandler() {
+TMessageBoxHandler &CurrentMessageBoxHandler() {
     static TMessageBoxHandler handler = ShowModalMessageBox;
     return handler;
 }
 
 void Show(TMessageKind kind, const QString &text) {
     // A copy, so that a handler that replaces itself while its box is open stays alive.
-    const TMessageBoxHandler handler = CurrentHandler();
+    const TMessageBoxHandler handler = CurrentMessageBoxHandler();
     handler(TMessageBox{kind, QGuiApplication::applicationDisplayName(), text});
 }
 
 } // namespace
 
 TMessageBoxHandler SetMessageBoxHandler(TMessageBoxHandler handler) {
-    return std::exchange(CurrentHandler(), std::move(handler));
+    return std::exchange(CurrentMessageBoxHandler(), std::move(handler));
 }
 
 void ShowModalMessageBox(const TMessageBox &box) {

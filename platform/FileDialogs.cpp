@@ -11,7 +11,7 @@
 
 namespace {
 
-TSaveDialogHandler &CurrentHandler() {
+TSaveDialogHandler &CurrentSaveDialogHandler() {
     static TSaveDialogHandler handler = ShowModalSaveDialog;
     return handler;
 }
@@ -19,7 +19,7 @@ TSaveDialogHandler &CurrentHandler() {
 } // namespace
 
 TSaveDialogHandler SetSaveDialogHandler(TSaveDialogHandler handler) {
-    return std::exchange(CurrentHandler(), std::move(handler));
+    return std::exchange(CurrentSaveDialogHandler(), std::move(handler));
 }
 
 QString ShowModalSaveDialog(const TSaveDialog &dialog) {
@@ -36,7 +36,7 @@ QString ShowModalSaveDialog(const TSaveDialog &dialog) {
 
 QString AskSaveFileName(const TSaveDialog &dialog) {
     // A copy, so that a handler that replaces itself while its dialog is open stays alive.
-    const TSaveDialogHandler handler = CurrentHandler();
+    const TSaveDialogHandler handler = CurrentSaveDialogHandler();
     return handler(dialog);
 }
 

@@ -55,3 +55,5 @@ void TForm::setFontPixelSize(int pixels) {
     sized.setPixelSize(pixels);
     setFont(sized);
 }
+
+#include "moc_Forms.cpp"

@@ -53,3 +53,5 @@ void TImage::mouseDoubleClickEvent(QMouseEvent *event) {
     event->accept();
     emit doubleClicked();
 }
+
+#include "moc_Image.cpp"

@@ -105,3 +105,5 @@ QVariant TComparisonModel::headerData(int section, Qt::Orientation orientation, 
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
+
+#include "moc_ComparisonModel.cpp"

@@ -563,3 +563,5 @@ void TConvergencePlot::paintEvent(QPaintEvent *) {
         PaintMagnifier(painter, layout.magnifierFrame, *layout.magnified, layout.magnifiedFirstRow,
                        selected, layout.magnifiedFonts, layout.magnifiedText, colours, colour);
 }
+
+#include "moc_ConvergencePlot.cpp"

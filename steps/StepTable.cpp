@@ -117,3 +117,5 @@ void TStepTable::AnnounceCurrentCell() {
     QAccessibleEvent focused(cell, QAccessible::Focus);
     QAccessible::updateAccessibility(&focused);
 }
+
+#include "moc_StepTable.cpp"

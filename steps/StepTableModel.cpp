@@ -152,3 +152,5 @@ QString TStepTableModel::TabSeparated(const QList<int> &rows) const {
 QString TStepTableModel::WholeTable() const {
     return ::WholeTable(*this);
 }
+
+#include "moc_StepTableModel.cpp"

@@ -461,3 +461,5 @@ void TStepWindow::closeEvent(QCloseEvent *event) {
     TForm::closeEvent(event);
     emit closed();
 }
+
+#include "moc_StepWindow.cpp"
