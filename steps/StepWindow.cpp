@@ -6,6 +6,7 @@
 #include "platform/RegionalSettings.h"
 #include "platform/WindowPlacement.h"
 #include "steps/PlotLabels.h"
+#include "steps/RunLevels.h"
 
 #include <QAction>
 #include <QEvent>
@@ -165,26 +166,9 @@ void TStepWindow::FindLevels() {
     levels_.clear();
     if (runs_ == nullptr)
         return;
-    for (const auto &run : runs_->Runs()) {
-        std::vector<TLevel> levels;
-        if (run->Format() == TFormat::X87) {
-            std::vector<Extended> differences;
-            for (int row = 0; row < record_->RowCount(); ++row)
-                differences.push_back(record_->Row(row).P - record_->Row(row).Q);
-            levels = LevelsOf(differences);
-        } else {
-            levels.reserve(static_cast<std::size_t>(run->RowCount()));
-            for (int row = 0; row < run->RowCount(); ++row) {
-                const std::optional<TDifferenceDecades> decades = run->DifferenceDecades(row);
-                if (!decades)
-                    levels.emplace_back();
-                else
-                    levels.push_back({decades->log10, static_cast<int>(decades->floor),
-                                      static_cast<int>(decades->ceil)});
-            }
-        }
-        levels_.push_back(std::move(levels));
-    }
+    for (const auto &run : runs_->Runs())
+        levels_.push_back(run->Format() == TFormat::X87 ? LevelsOfRecord(*record_)
+                                                        : LevelsOfRun(*run));
 }
 
 QString TStepWindow::FormatSummaryText() const {
