@@ -76,22 +76,10 @@ std::string PictureDescriptionText(const TDrawnSizes &drawn) {
     return counted + ", от " + first + " до " + SizeText(drawn.lastWidth, drawn.lastHeight);
 }
 
-const std::vector<TStepColumn> kStepColumns = {
-    {"Шаг", "Номер замены; строка 0 — исходный прямоугольник 1 × X"},
-    {"P", "Первая сторона: 1 в строке 0, дальше (P + Q)/2 прежней строки; точное значение"},
-    {"Q", "Вторая сторона, X / P: прямоугольник той же площади; точное значение"},
-    {"P − Q", "Разность сторон, округлённая один раз"},
-    {"P − √X", "Отличие P от библиотечного корня √X, округлённое один раз"},
-    {"Верных цифр",
-     "Верные значащие цифры P: ⌊−lg(|P − √X| / √X)⌋, не меньше 0; «все» — P равно √X"},
-    {"Ширина, пикс.", "Ширина нарисованного прямоугольника в пикселях, по Q"},
-    {"Высота, пикс.", "Высота нарисованного прямоугольника в пикселях, по P"},
-};
-
 std::string FormatSummary(const std::string &name, const TFormatRun &run,
                           std::string_view separator) {
     const std::string ending = EndingText(run, separator);
-    if (!run.Fits())
+    if (!run.Fits() || run.NoRealRoot())
         return name + ": " + ending;
     return name + ": " + Steps(run.Steps()) + ", " + ending + ", корень " +
            WithSeparator(run.RootText(), separator);

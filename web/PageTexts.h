@@ -1,6 +1,6 @@
 // The texts the windows write through Qt, written for the web page from the same core: the run's
-// outcome, the picture's description, the step table's columns, a format's summary and the plot's
-// description, in Russian with the plural forms of the windows.
+// outcome, the picture's description, a format's summary and the plot's description, in Russian
+// with the plural forms of the windows.
 #pragma once
 
 #include "iteration/FormatRun.h"
@@ -30,15 +30,8 @@ struct TDrawnSizes {
 // "6 прямоугольников, от 513 × 128 до 256 × 257", or the grey square's words.
 std::string PictureDescriptionText(const TDrawnSizes &drawn);
 
-// A column of the step table: its header and what it holds (the header's tooltip).
-struct TStepColumn {
-    const char *header;
-    const char *tooltip;
-};
-extern const std::vector<TStepColumn> kStepColumns;
-
 // "binary32: 4 шага, допуск, корень 1,4142135", or the name and the ending of a run that X does
-// not fit.
+// not fit or that has no real root.
 std::string FormatSummary(const std::string &name, const TFormatRun &run,
                           std::string_view separator);
 

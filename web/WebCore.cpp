@@ -3,6 +3,7 @@
 // the formats' runs and comparison, the plot's geometry). The page's script only lays these out.
 #include "iteration/FormatRuns.h"
 #include "iteration/FormatTexts.h"
+#include "iteration/Formats.h"
 #include "iteration/GeometricRoot.h"
 #include "numbers/ExtendedMath.h"
 #include "numbers/NumberText.h"
@@ -10,6 +11,7 @@
 #include "picture/RunRecord.h"
 #include "steps/PlotGeometry.h"
 #include "steps/RunLevels.h"
+#include "steps/StepRows.h"
 #include "steps/StepTexts.h"
 #include "web/PageTexts.h"
 
@@ -29,7 +31,7 @@ namespace {
 // The last run, as the main window keeps it: its record and, once the step view asks for them,
 // its typed X's runs in every format.
 TRunRecord record;
-std::optional<Extended> libraryRoot;
+TStepRows stepRows(&record);
 std::unique_ptr<TFormatRuns> runs;
 int referenceBits = kUsualReferenceBits;
 
@@ -78,10 +80,8 @@ val Run(const std::string &text, const std::string &separator) {
                                drawn.Note(x2, y2, LeavesMark(x2, y2));
                            });
     record.SetTypedX(NormalisedNumberText(text, separator).value_or(std::string()));
-    libraryRoot.reset();
-    if (!(X < 0))
-        libraryRoot = Sqrt(X);
     runs.reset();
+    stepRows.RunChanged();
     result.set("rectangles",
                val(emscripten::typed_memory_view(rectangles.size(), rectangles.data()))
                    .call<val>("slice"));
@@ -89,13 +89,13 @@ val Run(const std::string &text, const std::string &separator) {
     return result;
 }
 
-// The step table of the main window's run: its eight columns' headers and what each holds.
+// The step table's columns: each one's header and what it holds.
 val StepColumns() {
     val columns = val::array();
-    for (const TStepColumn &column : kStepColumns) {
+    for (int column = 0; column < TStepRows::ColumnCount; ++column) {
         val entry = val::object();
-        entry.set("header", std::string(column.header));
-        entry.set("tooltip", std::string(column.tooltip));
+        entry.set("header", std::string(TStepRows::Header(column)));
+        entry.set("tooltip", std::string(stepRows.Tooltip(column)));
         columns.call<void>("push", entry);
     }
     return columns;
@@ -110,19 +110,12 @@ std::string RunName(const std::string &separator) {
     return record.Recorded() ? "X = " + FloatToStr(record.X(), separator) : std::string();
 }
 
-// A row of the main window's run, as the step window writes it.
+// A row of the run the table shows (the main window's, or the format chosen), as the step window
+// writes it.
 val StepRow(int row, const std::string &separator) {
-    const TStepRow &pair = record.Row(row);
-    std::vector<std::string> cells = {
-        IntToStr(std::int64_t{row}),
-        ShortestText(pair.P, separator),
-        ShortestText(pair.Q, separator),
-        ShortestText(pair.P - pair.Q, separator),
-        libraryRoot ? ShortestText(pair.P - *libraryRoot, separator) : std::string(),
-        CorrectDigitsText(pair.P, libraryRoot),
-        record.Drawn(row) ? IntToStr(std::int64_t{pair.X2}) : std::string(),
-        record.Drawn(row) ? IntToStr(std::int64_t{pair.Y2}) : std::string(),
-    };
+    std::vector<std::string> cells;
+    for (int column = 0; column < stepRows.ColumnsShown(); ++column)
+        cells.push_back(stepRows.Text(row, column, separator));
     return Strings(cells);
 }
 
@@ -142,6 +135,7 @@ val Rectangles() {
 // there is no run or its X is no number.
 bool RunFormats(int bits) {
     referenceBits = bits;
+    stepRows.ShowFormatRun(nullptr);
     runs.reset();
     if (!record.Recorded())
         return false;
@@ -158,11 +152,14 @@ const TFormatRun &RunOf(int format) {
     return runs->Run(static_cast<TFormat>(format));
 }
 
-// Every format: its name, its bits, and the line that says how its run ended.
+// Every format: its name, its bits, its colour in the plot (0xRRGGBB) and, once the formats have
+// run, the line that says how its run ended and its rows.
 val Formats(const std::string &separator) {
     val formats = val::array();
-    for (const TFormat format : kFormats) {
+    for (const TFormatDescriptor &descriptor : kFormats) {
+        const TFormat format = descriptor.format;
         val entry = val::object();
+        entry.set("colour", static_cast<int>(descriptor.colour));
         entry.set("format", static_cast<int>(format));
         entry.set("name", FormatName(format));
         entry.set("bits", FormatPrecision(format, referenceBits));
@@ -188,18 +185,19 @@ val Comparison(const std::string &separator) {
     return table;
 }
 
-// A row of another format's run in the columns every run has (Шаг to Верных цифр).
-val FormatRow(int format, int row, const std::string &separator) {
-    const TFormatRun &run = RunOf(format);
-    std::vector<std::string> cells = {
-        IntToStr(std::int64_t{row}),
-        WithSeparator(run.PText(row), separator),
-        WithSeparator(run.QText(row), separator),
-        WithSeparator(run.DifferenceText(row), separator),
-        WithSeparator(run.ErrorText(row), separator),
-        DigitsText(run.Digits(row)),
-    };
-    return Strings(cells);
+// Shows another format's run in the table (Шаг to Верных цифр), or the main window's again for
+// the x87; returns the rows.
+int ShowFormat(int format) {
+    if (!runs || static_cast<TFormat>(format) == TFormat::X87)
+        stepRows.ShowFormatRun(nullptr);
+    else
+        stepRows.ShowFormatRun(&RunOf(format));
+    return stepRows.RowCount();
+}
+
+// The whole table shown, as the step window saves it.
+std::string WholeTable(const std::string &separator) {
+    return stepRows.WholeTable(separator);
 }
 
 // The levels of |P − Q| of each format's rows, the x87's from the record (the main window's
@@ -270,7 +268,8 @@ val Plot(int width, int height, val sizes) {
     std::optional<TPlotGeometry> x87;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const TPlotGeometry geometry(levels[i], area, decadeGap, stepGap, span);
-        const int format = runs ? static_cast<int>(kFormats[i]) : static_cast<int>(TFormat::X87);
+        const int format =
+            runs ? static_cast<int>(kFormats[i].format) : static_cast<int>(TFormat::X87);
         val line = val::object();
         line.set("format", format);
         allPoints.push_back(PointsOfRows(geometry));
@@ -357,7 +356,8 @@ EMSCRIPTEN_BINDINGS(geometric_root) {
     emscripten::function("runFormats", &RunFormats);
     emscripten::function("formats", &Formats);
     emscripten::function("comparison", &Comparison);
-    emscripten::function("formatRow", &FormatRow);
+    emscripten::function("showFormat", &ShowFormat);
+    emscripten::function("wholeTable", &WholeTable);
     emscripten::function("plot", &Plot);
     emscripten::function("legendPlace", &LegendPlace);
     emscripten::function("rowAtX", &RowAtX);

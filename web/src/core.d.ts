@@ -33,7 +33,7 @@ declare module "geometric-root-core" {
     stepTitleBaseline: number;
     legend?: Rect;
   }
-  export interface FormatInfo { format: number; name: string; bits: number; summary?: string; rows?: number }
+  export interface FormatInfo { format: number; name: string; bits: number; colour: number; summary?: string; rows?: number }
   export interface Core {
     run(text: string, separator: string): RunResult;
     stepColumns(): { header: string; tooltip: string }[];
@@ -44,7 +44,8 @@ declare module "geometric-root-core" {
     runFormats(bits: number): boolean;
     formats(separator: string): FormatInfo[];
     comparison(separator: string): { header: string[]; rows: string[][] };
-    formatRow(format: number, row: number, separator: string): string[];
+    showFormat(format: number): number;
+    wholeTable(separator: string): string;
     plot(width: number, height: number, sizes: TextSizes): PlotLayout;
     legendPlace(frame: Rect, entry: number, sizes: TextSizes): {
       sampleLeft: number; sampleY: number; nameLeft: number; nameBaseline: number;

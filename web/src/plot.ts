@@ -9,14 +9,6 @@ import { decimalSeparator } from "./separator";
 const Font = '12px "DejaVu Sans", sans-serif';
 const SmallFont = '9px "DejaVu Sans", sans-serif';
 const X87 = 2;
-// The step window's colours of the formats, the x87's the plot's own curve colour.
-const Colours: Record<number, string> = {
-  0: "#2e8b3e",
-  1: "#8e44ad",
-  2: "#1f5fbf",
-  3: "#008b8b",
-  4: "#806a00",
-};
 const Marker = "#d94f00";
 
 export class Plot {
@@ -42,6 +34,12 @@ export class Plot {
       canvas.focus();
       this.pick(this.core.rowAtX(canvas.width, canvas.height, this.sizes, x));
     });
+  }
+
+  // The format's colour in the plot, as the core's table of formats gives it.
+  private colour(format: number): string {
+    const colour = this.formats.find((f) => f.format === format)?.colour ?? 0;
+    return `#${colour.toString(16).padStart(6, "0")}`;
   }
 
   private rows(): number {
@@ -162,7 +160,7 @@ export class Plot {
     // The lines, the chosen one last, over the others.
     const lines = [...layout.lines].sort((a, b) => Number(a.format === this.format) - Number(b.format === this.format));
     for (const line of lines) {
-      c.strokeStyle = Colours[line.format] ?? "#000";
+      c.strokeStyle = this.colour(line.format);
       c.lineWidth = line.format === this.format ? 2 : 1.25;
       c.beginPath();
       for (let i = 0; i < line.points.length; i += 2) {
@@ -201,7 +199,7 @@ export class Plot {
     c.strokeRect(frame.left + 0.5, frame.top + 0.5, frame.width, frame.height);
     layout.lines.forEach((line, entry) => {
       const place = this.core.legendPlace(frame, entry, this.sizes!);
-      c.strokeStyle = Colours[line.format] ?? "#000";
+      c.strokeStyle = this.colour(line.format);
       c.lineWidth = line.format === this.format ? 2 : 1.25;
       c.beginPath();
       c.moveTo(place.sampleLeft, place.sampleY + 0.5);

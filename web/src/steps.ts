@@ -52,6 +52,7 @@ export class StepView {
   ) {
     this.columns = core.stepColumns();
     this.plot = new Plot(core, element<HTMLCanvasElement>("plot"), (row) => this.select(row, true));
+    this.plot.formats = core.formats(decimalSeparator());
     this.scroller.addEventListener("scroll", () => this.renderRows());
     this.table.addEventListener("keydown", (event) => this.tableKey(event));
     this.table.addEventListener("click", (event) => {
@@ -182,7 +183,7 @@ export class StepView {
     const formats = this.formatInfo();
     const chosen = formats.find((f) => f.format === this.format);
     const another = this.format !== X87 && this.formatsRun;
-    this.rowCount = another ? (chosen?.rows ?? 0) : this.core.rowCount();
+    this.rowCount = this.core.showFormat(another ? this.format : X87);
     this.texts.clear();
     const shown = another ? this.columns.slice(0, 6) : this.columns;
     this.table.tHead!.rows[0]!.innerHTML = shown
@@ -222,10 +223,7 @@ export class StepView {
     let cells = this.texts.get(row);
     if (!cells) {
       const separator = decimalSeparator();
-      cells =
-        this.format === X87 || !this.formatsRun
-          ? this.core.stepRow(row, separator)
-          : this.core.formatRow(this.format, row, separator);
+      cells = this.core.stepRow(row, separator);
       this.texts.set(row, cells);
     }
     return cells;
@@ -370,7 +368,7 @@ export class StepView {
   // The whole table as UTF-8 tab-separated text, a download named after the view's title.
   private save(): void {
     if (this.rowCount === 0) return;
-    const blob = new Blob([this.tabSeparated(0, this.rowCount - 1)], {
+    const blob = new Blob([this.core.wholeTable(decimalSeparator())], {
       type: "text/tab-separated-values;charset=utf-8",
     });
     const link = document.createElement("a");

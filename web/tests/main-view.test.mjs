@@ -1,6 +1,7 @@
 // The main view as a user meets it in Chromium: typing X and clicking the button gives the
 // desktop program's four texts and its picture, pixel for pixel; X is read with the decimal
-// separator of the browser's language; a root that cannot be computed is told in a modal box.
+// separator of the browser's language; a root that cannot be computed is told in a modal box;
+// after its first visit the page works offline.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { desktopTypingTest, fields, launch, openPage, pictureDigest, serveSite, status, typeAndRun } from "./support.mjs";
@@ -90,5 +91,28 @@ describe("the failure", () => {
   test("after it a run gives its outcome again", async () => {
     await runAndWait(page, "2");
     await page.waitForFunction(() => document.getElementById("status").textContent === "5 шагов, корень 1,4142135623731");
+  });
+});
+
+describe("offline", () => {
+  let browser;
+  let page;
+  before(async () => {
+    browser = await launch("en-US");
+    page = await openPage(browser, served.url);
+  });
+  after(() => browser.close());
+
+  test("after the first visit the page opens and computes with the network off", async () => {
+    // The service worker has kept the site once it controls the page.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForSelector("body[data-ready=true]");
+    await runAndWait(page, "2");
+    assert.deepEqual(await fields(page), { count: "5", root: "1.4142135623731", math: "1.4142135623731", error: "0" });
+    const manifest = await page.$eval("link[rel=manifest]", (link) => link.href);
+    assert.ok(manifest.endsWith("manifest.webmanifest"));
   });
 });
