@@ -5,7 +5,8 @@ CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test build-core test-core build-sanitize test-sanitize build-soft test-soft bench-soft \
 	deps-arm64 build-arm64 test-arm64 package-arm64 \
-	deps-windows build-windows test-windows package-windows fuzz bench package \
+	deps-windows build-windows test-windows package-windows deps-web web web-serve test-web bench-web \
+	fuzz bench package \
 	format clean
 
 all: build
@@ -142,6 +143,41 @@ test-windows: package-windows
 # made by CPack (cmake/WindowsPackage.cmake).
 package-windows: build-windows
 	cd $(BUILD_DIR)-windows && cpack
+
+# The web page: the core compiled to WebAssembly with Debian's emscripten (GMP and MPFR for wasm32
+# built once by scripts/build-web-deps into a cache outside the clone), the page's TypeScript
+# bundled, everything in build-web/site, static files that any web server serves.
+# `scripts/install-deps web` installs emscripten and Chromium only for these targets; the npm
+# packages (TypeScript, esbuild, puppeteer-core, axe-core) come from web/package-lock.json.
+WEB_DIR = $(BUILD_DIR)-web
+
+deps-web:
+	@scripts/install-deps web
+
+web: deps-web
+	scripts/build-web $(WEB_DIR)
+
+web-serve: web
+	@echo "The page: http://127.0.0.1:8000/ (Ctrl+C stops the server)"
+	cd $(WEB_DIR)/site && python3 -m http.server 8000 --bind 127.0.0.1
+
+# The core's suites built with emscripten and run under node, then the page in Chromium, headless,
+# driven by puppeteer-core: the typing test against the desktop program's texts and pictures, the
+# separator of ru-RU and en-US, the message box, the step view's keys, axe-core, the names and
+# roles in Chromium's accessibility tree.
+# Under node the soft Extended in WebAssembly is some ten times slower than natively: the property
+# test of the root iteration draws 2000 values and the decimal logarithm's test 20 000, as under
+# qemu; each suite runs as one test, its module compiled once.
+test-web: deps-web
+	scripts/build-web --tests $(WEB_DIR)
+	PROPERTY_VALUES=2000 LOG10_VALUES=20000 ctest --test-dir $(WEB_DIR) --output-on-failure \
+		--timeout 900 --parallel 2
+	node --test --test-concurrency=1 web/tests/
+
+# The page's benchmark in the same browser: the page ready to type, a click on the largest X,
+# the step view opened for it.
+bench-web: web
+	node web/bench/page-bench.mjs $(WEB_DIR)/site
 
 # The number-text fuzz target, built with clang and libFuzzer, run for FUZZ_SECONDS. New inputs
 # collect in the build folder; an input that makes it fail is kept in tests/fuzz/regressions/,

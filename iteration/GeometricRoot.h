@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <utility>
 
-// The Extended nearest to 1e-17: sides that differ by no more than this make a square.
-inline constexpr Extended Tolerance = 1e-17L;
+// The Extended nearest to 1e-17: sides that differ by no more than this make a square. Written by
+// its 64 bits, which every long double holds exactly: where long double is binary128 (wasm32,
+// arm64) the decimal literal would be rounded twice, to 113 bits and then to 64.
+inline constexpr Extended Tolerance = 0xb.877aa3236a4b449p-60L;
 
 // The pairs of sides of the iteration for one X in any arithmetic: P, the mean side, starts at 1,
 // Q, the quotient side, starts at X; each replacement makes P the mean of the two sides and Q the

@@ -8,8 +8,6 @@
 #include <bit>
 #include <cstdint>
 
-static_assert(GMP_NUMB_BITS == 64, "a limb is 64 bits");
-
 namespace {
 
 using Unsigned = unsigned __int128;
@@ -40,7 +38,8 @@ Signed Fixed(mpfr_srcptr value, int bits) {
     mpz_abs(whole, whole);
     Unsigned magnitude = 0;
     for (std::size_t limb = mpz_size(whole); limb-- > 0;)
-        magnitude = (magnitude << 64) | mpz_getlimbn(whole, static_cast<mp_size_t>(limb));
+        magnitude =
+            (magnitude << GMP_NUMB_BITS) | mpz_getlimbn(whole, static_cast<mp_size_t>(limb));
     mpz_clear(whole);
     return negative ? -static_cast<Signed>(magnitude) : static_cast<Signed>(magnitude);
 }

@@ -148,7 +148,7 @@ DecimalDigits ExactDigits(Extended magnitude) {
     char buffer[64];
     const auto result = ToChars(buffer, buffer + sizeof buffer, magnitude,
                                 std::chars_format::scientific, kExactDigits - 1);
-    const std::string_view text(buffer, result.ptr);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     // The text is "d.ddddddddddddddddde+x" with an exponent of at least two digits.
     DecimalDigits decimal;
     decimal.digits += text[0];

@@ -9,8 +9,6 @@
 #include <ostream>
 #include <string_view>
 
-static_assert(GMP_NUMB_BITS == 64, "a significand of up to 64 bits is one limb");
-
 namespace {
 
 thread_local unsigned faults = 0;
@@ -25,7 +23,11 @@ int LeadingZeros(unsigned __int128 word) {
 template <typename Format> struct Layout {
     using Value = SoftFloat<Format>;
     using Word = typename Value::Word;
-    static constexpr int kLimbs = (Value::kPrecision + 63) / 64;
+    // As many limbs as MPFR gives the precision (GMP's limb is 64 bits on x86-64 and arm64, 32 on
+    // wasm32); the significand sits at the top of them.
+    static constexpr int kLimbs = (Value::kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+    static constexpr int kLimbBits = kLimbs * GMP_NUMB_BITS;
+    static_assert(kLimbBits <= 128, "the limbs fit one 128-bit word");
     static constexpr MpfrFormat kFormat =
         MpfrFormat::Ieee(Format::kPrecision, Format::kExponentBits);
     // The exponent MPFR gives a normal value whose biased exponent is 0 (as if it had one).
@@ -51,20 +53,14 @@ public:
         } else if (value.IsZero()) {
             mpfr_custom_init_set(number_, sign * MPFR_ZERO_KIND, 0, precision, limbs_);
         } else {
-            int shift = 0; // past the leading bit's place, for a subnormal
-            if constexpr (L::kLimbs == 1) {
-                const std::uint64_t word = static_cast<std::uint64_t>(value.Significand())
-                                           << (64 - precision);
-                shift = std::countl_zero(word);
-                limbs_[0] = word << shift;
-            } else {
-                const unsigned __int128 word = static_cast<unsigned __int128>(value.Significand())
-                                               << (128 - precision);
-                shift = LeadingZeros(word);
-                const unsigned __int128 aligned = word << shift;
-                limbs_[0] = static_cast<mp_limb_t>(aligned);
-                limbs_[1] = static_cast<mp_limb_t>(aligned >> 64);
-            }
+            // The significand at the top of a 128-bit word, moved past its leading zeros.
+            const unsigned __int128 word = static_cast<unsigned __int128>(value.Significand())
+                                           << (128 - precision);
+            const int shift = LeadingZeros(word); // past the leading bit's place, for a subnormal
+            const unsigned __int128 aligned = word << shift;
+            for (int i = 0; i < L::kLimbs; ++i)
+                limbs_[i] =
+                    static_cast<mp_limb_t>(aligned >> (128 - L::kLimbBits + i * GMP_NUMB_BITS));
             const mpfr_exp_t exponent = std::max(biased, 1) - L::kExponentOffset - shift;
             mpfr_custom_init_set(number_, sign * MPFR_REGULAR_KIND, exponent, precision, limbs_);
         }
@@ -105,14 +101,11 @@ public:
             break;
         }
         const mpfr_exp_t biased = mpfr_custom_get_exp(number_) + L::kExponentOffset;
-        typename L::Word significand = 0;
-        if constexpr (L::kLimbs == 1) {
-            significand = static_cast<typename L::Word>(limbs_[0] >> (64 - Value::kPrecision));
-        } else {
-            const unsigned __int128 word =
-                (static_cast<unsigned __int128>(limbs_[1]) << 64) | limbs_[0];
-            significand = static_cast<typename L::Word>(word >> (128 - Value::kPrecision));
-        }
+        unsigned __int128 word = 0;
+        for (int i = 0; i < L::kLimbs; ++i)
+            word |= static_cast<unsigned __int128>(limbs_[i])
+                    << (128 - L::kLimbBits + i * GMP_NUMB_BITS);
+        auto significand = static_cast<typename L::Word>(word >> (128 - Value::kPrecision));
         if (biased >= 1)
             return Value::FromBits(static_cast<std::uint16_t>(sign | biased), significand);
         // Subnormalized already: the bits shifted out are zero.

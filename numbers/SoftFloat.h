@@ -202,11 +202,44 @@ private:
     std::uint16_t signExponent_ = 0;
 };
 
+namespace soft_float_detail {
+
+// signbit, ilogb and scalbn where clang cannot evaluate its builtins in a constant expression:
+// by exact comparisons, halvings and doublings alone, which give the builtins' results.
+constexpr bool SignBit(long double value) {
+    if (!std::is_constant_evaluated())
+        return __builtin_signbit(value);
+    return value < 0 || (value == 0 && __builtin_copysignl(1.0L, value) < 0);
+}
+// Of a finite, positive value.
+constexpr int BinaryExponent(long double magnitude) {
+    if (!std::is_constant_evaluated())
+        return __builtin_ilogbl(magnitude);
+    int exponent = 0;
+    for (; magnitude >= 2; magnitude /= 2)
+        ++exponent;
+    for (; magnitude < 1; magnitude *= 2)
+        --exponent;
+    return exponent;
+}
+// For a result within the normal range.
+constexpr long double TimesPowerOfTwo(long double value, int exponent) {
+    if (!std::is_constant_evaluated())
+        return __builtin_scalbnl(value, exponent);
+    for (; exponent > 0; --exponent)
+        value *= 2;
+    for (; exponent < 0; ++exponent)
+        value /= 2;
+    return value;
+}
+
+} // namespace soft_float_detail
+
 // The same decomposition the compiler's own constant folding does, so that constants need no
 // run-time start-up: scaled so that the quantum of the result's last place is 1, then rounded.
 template <typename Format>
 constexpr SoftFloat<Format> SoftFloat<Format>::FromLongDouble(long double value) {
-    const std::uint16_t sign = __builtin_signbit(value) ? kSignBit : 0;
+    const std::uint16_t sign = soft_float_detail::SignBit(value) ? kSignBit : 0;
     if (__builtin_isnan(value))
         return FromBits(kExponentMask, kIntegerBit | kQuietBit);
     if (__builtin_isinf(value))
@@ -215,8 +248,9 @@ constexpr SoftFloat<Format> SoftFloat<Format>::FromLongDouble(long double value)
         return FromBits(sign, 0);
     constexpr int kLowestExponent = 1 - kBias; // of the normal numbers
     const long double magnitude = __builtin_fabsl(value);
-    const int exponent = std::max(__builtin_ilogbl(magnitude), kLowestExponent);
-    const long double scaled = __builtin_scalbnl(magnitude, kPrecision - 1 - exponent);
+    const int exponent = std::max(soft_float_detail::BinaryExponent(magnitude), kLowestExponent);
+    const long double scaled =
+        soft_float_detail::TimesPowerOfTwo(magnitude, kPrecision - 1 - exponent);
     unsigned __int128 significand = static_cast<unsigned __int128>(scaled);
     const long double rest = scaled - static_cast<long double>(significand);
     if (rest > 0.5L || (rest == 0.5L && (significand & 1) != 0))

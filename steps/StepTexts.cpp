@@ -17,7 +17,8 @@ std::string ShortestText(Extended value, std::string_view separator) {
     const std::to_chars_result written = ToChars(std::begin(digits), std::end(digits), value);
     if (written.ec != std::errc())
         return {};
-    return WithSeparator(std::string_view(digits, written.ptr), separator);
+    return WithSeparator(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)),
+                         separator);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/RegionalSettings.h"
 #include "platform/WindowPlacement.h"
 #include "steps/PlotLabels.h"
+#include "steps/RunLevels.h"
 #include "steps/ShownTextDelegate.h"
 
 #include <QAction>
@@ -169,20 +170,9 @@ void TStepWindow::FindLevels() {
     levels_.clear();
     if (runs_ == nullptr)
         return;
-    for (const auto &run : runs_->Runs()) {
-        std::vector<TDecades> levels;
-        if (run->Format() == TFormat::X87) {
-            std::vector<Extended> differences;
-            for (int row = 0; row < record_->RowCount(); ++row)
-                differences.push_back(record_->Row(row).P - record_->Row(row).Q);
-            levels = LevelsOf(differences);
-        } else {
-            levels.reserve(static_cast<std::size_t>(run->RowCount()));
-            for (int row = 0; row < run->RowCount(); ++row)
-                levels.push_back(run->DifferenceDecades(row).value_or(TDecades{}));
-        }
-        levels_.push_back(std::move(levels));
-    }
+    for (const auto &run : runs_->Runs())
+        levels_.push_back(run->Format() == TFormat::X87 ? LevelsOfRecord(*record_)
+                                                        : LevelsOfRun(*run));
 }
 
 QString TStepWindow::FormatSummaryText() const {

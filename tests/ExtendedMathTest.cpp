@@ -114,12 +114,21 @@ TEST(FloatingPointUnit, InitRestoresFullPrecisionAndRoundToNearest) {
     SetX87ControlWord(saved);
 }
 
-#else
+#elif !defined(__wasm__)
 
 TEST(FloatingPointUnit, InitRestoresRoundToNearest) {
     std::fesetround(FE_UPWARD);
     EXPECT_FALSE(FloatingPointUnitIsReady());
 
+    InitFloatingPointUnit();
+    EXPECT_TRUE(FloatingPointUnitIsReady());
+    ExpectFullPrecisionRoundToNearest();
+}
+
+#else
+
+// WebAssembly has no rounding modes to set: it always rounds to nearest.
+TEST(FloatingPointUnit, InitLeavesRoundToNearest) {
     InitFloatingPointUnit();
     EXPECT_TRUE(FloatingPointUnitIsReady());
     ExpectFullPrecisionRoundToNearest();

@@ -20,6 +20,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -411,11 +412,11 @@ TEST(FormatRun, EverySignificandOfAFewBitsEndsBeforeTheBound) {
             const long whole = significands + i % significands;
             const double x = std::ldexp(static_cast<double>(whole),
                                         static_cast<int>(i / significands) - (bits - 1));
+            // printf's fixed form, exact here: libc++ 14 (WebAssembly's) has no to_chars for it.
             char text[64];
-            const auto written =
-                std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 16);
+            std::snprintf(text, sizeof text, "%.16f", x);
             const std::unique_ptr<TFormatRun> run =
-                RunInFormat(TFormat::Reference, Typed(std::string(text, written.ptr)), bits);
+                RunInFormat(TFormat::Reference, Typed(text), bits);
             ASSERT_TRUE(run->Ending() == TEnding::AtRest || run->Ending() == TEnding::Tolerance)
                 << bits << " bits, X = " << text << ": " << EndingText(*run, ".");
         }

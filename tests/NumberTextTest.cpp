@@ -235,6 +235,9 @@ TEST_F(ReadEnvironment, RaisesNoFlags) {
     }
 }
 
+// WebAssembly has neither exception flags nor rounding modes: its arithmetic always rounds to
+// nearest and raises nothing, so there is nothing for a reader to keep.
+#ifndef __wasm__
 TEST_F(ReadEnvironment, KeepsTheCallersFlags) {
     for (const std::string &text : texts_) {
         std::feclearexcept(FE_ALL_EXCEPT);
@@ -252,6 +255,12 @@ TEST_F(ReadEnvironment, RoundsToNearestAndKeepsTheRoundingMode) {
         EXPECT_EQ(std::fegetround(), mode);
     }
 }
+#else
+TEST_F(ReadEnvironment, RoundsToNearest) {
+    EXPECT_TRUE(ReadsAs("0.1", kPoint, kNearest0_1));
+    EXPECT_TRUE(ReadsAs("3.33333333333333333333333", kPoint, kNearestTenThirds));
+}
+#endif
 
 TEST_F(ReadEnvironment, KeepsErrno) {
     for (const std::string &text : texts_) {
