@@ -60,7 +60,9 @@ public:
     MpfrWideRange() : MpfrExponentRange(kWideEmin, kWideEmax) {}
 };
 
-// An MPFR number that owns its memory: copied with its precision, moved without copying.
+// An MPFR number that owns its memory: copied with its precision, moved without copying the
+// limbs. A number moved from is still a number (a NaN of the least precision), so that whatever
+// the standard library does with values (swap, sort, assignment into it) meets a valid one.
 class MpfrNumber {
 public:
     // +0 with `precision` bits.
@@ -77,7 +79,6 @@ public:
 
 private:
     mpfr_t number_;
-    bool owned_ = true;
 };
 
 // Rounds `number` into `format`: `number` holds a result rounded to nearest to the format's
@@ -86,11 +87,6 @@ private:
 // result: an infinity beyond the largest, fewer bits among the subnormals, zero below them.
 // Returns the new ternary value.
 int RoundIntoFormat(mpfr_ptr number, int inexact, const MpfrFormat &format);
-
-// The decade of `value` (finite, not zero): the largest k with 10^k ≤ |value|, decided exactly.
-long DecimalDecade(mpfr_srcptr value);
-// Whether |value| is 10^k exactly.
-bool IsPowerOfTen(mpfr_srcptr value, long k);
 
 // The exact value of a long double (any format the compiler has), with its precision.
 MpfrNumber ExactMpfr(long double value);

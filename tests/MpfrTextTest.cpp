@@ -27,13 +27,17 @@ TEST(RoundTripDigits, AreTheStandardLibrarysMaxDigits10) {
     EXPECT_EQ(RoundTripDigits(4096), 1235);
 }
 
-// The decade of 2^n decided exactly, over every binary exponent of the formats and beyond.
+// The decade of 2^n decided exactly, over every binary exponent of the formats and beyond. For
+// n ≠ 0, log10 2^n = n · log10 2 is irrational and at least 10^-10 from a whole number here, so its
+// floor from 256 bits is the exact decade.
 TEST(DecimalExponentOfPowerOfTwo, IsTheExactDecadeOfThePower) {
     const MpfrWideRange range;
     MpfrNumber power(2);
+    MpfrNumber log10(256);
     for (int n = -20000; n <= 20000; ++n) {
         mpfr_set_ui_2exp(power.Get(), 1, n, MPFR_RNDN);
-        ASSERT_EQ(DecimalExponentOfPowerOfTwo(n), DecimalDecade(power.Get())) << "2^" << n;
+        mpfr_log10(log10.Get(), power.Get(), MPFR_RNDN);
+        ASSERT_EQ(DecimalExponentOfPowerOfTwo(n), mpfr_get_si(log10.Get(), MPFR_RNDD)) << "2^" << n;
     }
 }
 
