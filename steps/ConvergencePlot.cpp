@@ -29,12 +29,7 @@ QColor Mix(const QColor &base, const QColor &text, double share) {
 
 // Three significant digits with the regional separator: "1,19E4932", "0,5", "3,2E-12".
 QString ShortNumber(Extended value) {
-    char buffer[64];
-    const auto [end, error] =
-        ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
-    if (error != std::errc())
-        return QStringLiteral("?");
-    return PlotNumberText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    return QString::fromStdString(PlotNumberText(value, DecimalSeparator().toStdString()));
 }
 
 struct TColours {

@@ -3,8 +3,6 @@
 #include "platform/Plural.h"
 #include "platform/RegionalSettings.h"
 
-#include <charconv>
-
 QString ExponentText(int exponent) {
     return exponent < 0
                ? QStringLiteral("\u2212") + QString::number(-static_cast<long long>(exponent))
@@ -32,14 +30,5 @@ TPlotLabels PlotLabels(const TPlotGeometry &plot, int firstRow, bool magnified) 
 }
 
 QString PlotNumberText(std::string_view general) {
-    const std::size_t e = general.find('e');
-    const QString mantissa = WithDecimalSeparator(general.substr(0, e));
-    if (e == std::string_view::npos)
-        return mantissa;
-    std::string_view exponent = general.substr(e + 1);
-    if (exponent.starts_with('+'))
-        exponent.remove_prefix(1);
-    int value = 0;
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
-    return mantissa + QLatin1Char('E') + QString::number(value);
+    return QString::fromStdString(::PlotNumberText(general, DecimalSeparator().toStdString()));
 }

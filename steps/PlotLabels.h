@@ -4,6 +4,7 @@
 #pragma once
 
 #include "steps/PlotGeometry.h"
+#include "steps/PlotNumberText.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,6 +3,7 @@
 #include "iteration/FormatTexts.h"
 #include "numbers/NumberText.h"
 #include "numbers/PluralForm.h"
+#include "steps/PlotNumberText.h"
 
 #include <charconv>
 
@@ -19,27 +20,6 @@ std::string Steps(long long count) {
 
 std::string SizeText(int width, int height) {
     return IntToStr(std::int64_t{width}) + " × " + IntToStr(std::int64_t{height});
-}
-
-// Three significant digits with the separator, the exponent after a capital E: "1,19E4932",
-// "0,5", "3,2E-12".
-std::string ShortNumber(Extended value, std::string_view separator) {
-    char buffer[64];
-    const auto [end, error] =
-        ToChars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3);
-    if (error != std::errc())
-        return "?";
-    const std::string_view general(buffer, static_cast<std::size_t>(end - buffer));
-    const std::size_t e = general.find('e');
-    std::string text = WithSeparator(general.substr(0, e), separator);
-    if (e == std::string_view::npos)
-        return text;
-    std::string_view exponent = general.substr(e + 1);
-    if (exponent.starts_with('+'))
-        exponent.remove_prefix(1);
-    int power = 0;
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
-    return text + "E" + IntToStr(std::int64_t{power});
 }
 
 } // namespace
@@ -92,7 +72,7 @@ std::string PlotRowDescription(int row, const std::vector<Extended> &magnitudes,
         return "|P − Q|: нет данных";
     const long long steps = static_cast<long long>(magnitudes.size()) - 1;
     if (steps == 0)
-        return "|P − Q| = " + ShortNumber(magnitudes[0], separator) + ", шагов нет";
+        return "|P − Q| = " + PlotNumberText(magnitudes[0], separator) + ", шагов нет";
     std::size_t largest = 0;
     std::size_t smallest = 0;
     for (std::size_t i = 1; i < magnitudes.size(); ++i) {
@@ -101,11 +81,12 @@ std::string PlotRowDescription(int row, const std::vector<Extended> &magnitudes,
         if (magnitudes[i] < magnitudes[smallest])
             smallest = i;
     }
-    const std::string range = "|P − Q| от " + ShortNumber(magnitudes[largest], separator) + " до " +
-                              ShortNumber(magnitudes[smallest], separator) + " за " + Steps(steps);
+    const std::string range = "|P − Q| от " + PlotNumberText(magnitudes[largest], separator) +
+                              " до " + PlotNumberText(magnitudes[smallest], separator) + " за " +
+                              Steps(steps);
     if (row < 0)
         return range;
     return "Шаг " + IntToStr(std::int64_t{row}) +
-           ": |P − Q| = " + ShortNumber(magnitudes[static_cast<std::size_t>(row)], separator) +
+           ": |P − Q| = " + PlotNumberText(magnitudes[static_cast<std::size_t>(row)], separator) +
            "; " + range;
 }
