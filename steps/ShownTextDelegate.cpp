@@ -10,3 +10,5 @@ void TShownTextDelegate::initStyleOption(QStyleOptionViewItem *option,
     if (shown.isValid())
         option->text = shown.toString();
 }
+
+#include "moc_ShownTextDelegate.cpp"

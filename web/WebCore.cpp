@@ -10,6 +10,7 @@
 #include "picture/IterationRectangles.h"
 #include "picture/RunRecord.h"
 #include "steps/PlotGeometry.h"
+#include "steps/PlotLayout.h"
 #include "steps/RunLevels.h"
 #include "steps/StepRows.h"
 #include "steps/StepTexts.h"
@@ -223,6 +224,7 @@ TPlotTextSizes TextSizesOf(const val &sizes) {
     text.decadeLabelWidth = sizes["decadeLabelWidth"].as<int>();
     text.lastStepWidth = sizes["lastStepWidth"].as<int>();
     text.capHeight = sizes["capHeight"].as<int>();
+    text.threeDigitsWidth = sizes["threeDigitsWidth"].as<int>();
     return text;
 }
 
@@ -256,10 +258,6 @@ val Plot(int width, int height, val sizes) {
     for (const auto &line : levels)
         series.push_back(&line);
     const TPlotSpan span = SpanOf(series);
-    // The gaps the window keeps between labels: two lines' height between decades, the widest
-    // step number and a space between steps.
-    const int decadeGap = 2 * text.lineHeight;
-    const int stepGap = text.lastStepWidth + text.lineHeight;
 
     val plot = val::object();
     plot.set("area", Rect(area));
@@ -267,7 +265,7 @@ val Plot(int width, int height, val sizes) {
     std::vector<std::vector<TPlotPoint>> allPoints;
     std::optional<TPlotGeometry> x87;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        const TPlotGeometry geometry(levels[i], area, decadeGap, stepGap, span);
+        const TPlotGeometry geometry = LabelledPlot(levels[i], area, text, span);
         const int format =
             runs ? static_cast<int>(kFormats[i].format) : static_cast<int>(TFormat::X87);
         val line = val::object();
@@ -298,7 +296,7 @@ val Plot(int width, int height, val sizes) {
     plot.set("steps", steps);
     if (geometry.HasFloor()) {
         plot.set("floorY", geometry.FloorY());
-        plot.set("floorBreakY", FloorBreakY(geometry));
+        plot.set("floorBreakY", FloorBreak(geometry).y);
     }
     plot.set("decadeLabelRight", DecadeLabelRight(area));
     plot.set("stepLabelBaseline", StepLabelBaseline(area, text));
@@ -331,8 +329,8 @@ int RowAtX(int width, int height, val sizes, int x) {
     for (const auto &line : levels)
         series.push_back(&line);
     std::vector<TDecades> x87Levels = levels.size() == 1 ? levels[0] : levels[2];
-    const TPlotGeometry geometry(x87Levels, PlotArea(width, height, text), 2 * text.lineHeight,
-                                 text.lastStepWidth + text.lineHeight, SpanOf(series));
+    const TPlotGeometry geometry =
+        LabelledPlot(x87Levels, PlotArea(width, height, text), text, SpanOf(series));
     return geometry.RowAtX(x);
 }
 

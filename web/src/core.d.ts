@@ -19,6 +19,7 @@ declare module "geometric-root-core" {
     decadeLabelWidth: number;
     lastStepWidth: number;
     capHeight: number;
+    threeDigitsWidth: number;
     widestName: number;
   }
   export interface PlotLayout {

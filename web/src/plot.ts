@@ -97,6 +97,7 @@ export class Plot {
       decadeLabelWidth: Math.ceil(ten + exponent),
       lastStepWidth: Math.ceil(c.measureText(String(Math.max(0, this.rows() - 1))).width),
       capHeight: Math.ceil(capital.actualBoundingBoxAscent),
+      threeDigitsWidth: Math.ceil(c.measureText("000").width),
       widestName: Math.ceil(widestName),
     };
   }
