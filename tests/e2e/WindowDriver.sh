@@ -35,12 +35,19 @@ wait_until() {
     done
 }
 
+# Sets $window to the program's visible window, if it has one yet. xdotool looks at each window it
+# lists, and one may be gone by the time it looks (Wine's own windows come and go while a program
+# starts or ends): the X error ends xdotool, and the next poll looks again.
+find_program_window() {
+    window=$(xdotool search --onlyvisible --classname geometric-root 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+
 # Starts the program and waits for its window; its error output goes to $program_errors.
 start_program() {
     "$1" 2>"$program_errors" &
     app=$!
-    window=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --classname geometric-root |
-        head -n 1) || fail "the window did not appear"
+    wait_until find_program_window || fail "the window did not appear"
 }
 
 # Client coordinates of a control's middle, from the form's layout.
