@@ -2,7 +2,8 @@
 // the same bits and the same faults required. Operands are drawn from every part of the range:
 // subnormals, the largest and smallest values, infinities and NaNs, short significands whose
 // sums and products are exact ties, pairs close enough to cancel. DIFFERENTIAL_PAIRS sets the
-// number of operand pairs per operation (texts get a tenth of it); the README has the full run.
+// number of operand pairs per operation (texts get a tenth of it); docs/platforms.md has the full
+// run.
 #include "numbers/Extended.h"
 #include "numbers/SoftExtended.h"
 

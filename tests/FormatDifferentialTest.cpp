@@ -6,8 +6,8 @@
 // drawn from every part of each format's range: bit patterns (subnormals included), log-uniform
 // values, values near 1, exact squares, the largest values and the texts beyond them, the
 // neighbours of the X above which the spacing near the root exceeds the tolerance, and decimal
-// texts of every length. FORMAT_DIFFERENTIAL_X sets how many X per format; the README has the
-// full run.
+// texts of every length. FORMAT_DIFFERENTIAL_X sets how many X per format; docs/formats.md has
+// the full run.
 #include "iteration/FormatRunOf.h"
 
 #include <gtest/gtest.h>

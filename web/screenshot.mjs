@@ -1,4 +1,4 @@
-// The README's picture of the page: Chromium headless, X = 2 run and the step view opened, the
+// docs/web.md's picture of the page: Chromium headless, X = 2 run and the step view opened, the
 // whole page saved as PNG.   node web/screenshot.mjs [OUT.png]
 import { launch, openPage, serveSite, typeAndRun } from "./tests/support.mjs";
 

@@ -1,7 +1,8 @@
-// Saves the README's picture of the step window: the real program on the X server that DISPLAY
-// names, a run for X, the step window opened with F2 (it opens beside the main window) and a row
-// selected by keys, then both windows as the X server shows them, in one PNG; with "alone", the
-// step window by itself (its comparison of the formats and their plot).
+// Saves the pictures of the step window in docs/step-window.md and docs/formats.md: the real
+// program on the X server that DISPLAY names, a run for X, the step window opened with F2 (it
+// opens beside the main window) and a row selected by keys, then both windows as the X server
+// shows them, in one PNG; with "alone", the step window by itself (its comparison of the formats
+// and their plot).
 // Usage: step-window-shot X ROW OUTPUT.png [alone]
 //        (run under xvfb-run on a screen at least 1760 wide)
 #include "mainwindow/PictureCommands.h"

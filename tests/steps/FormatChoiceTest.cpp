@@ -1,7 +1,7 @@
 // Tests of the step window's choice of format and its comparison of formats, opened from the main
 // window after a typed X as a user opens it: the table and the plot switch to the chosen format's
-// run, the counts and roots the README and the issue promise, an X that does not fit, never a nan
-// or an infinity, the comparison's texts, the reference's precision, the keys and the names a
+// run, the counts and roots docs/formats.md and the issue promise, an X that does not fit, never
+// a nan or an infinity, the comparison's texts, the reference's precision, the keys and the names a
 // screen reader reads, and the main window's picture left with the x87's run.
 #include "iteration/FormatRun.h"
 #include "iteration/FormatTexts.h"
@@ -192,7 +192,8 @@ void FormatChoiceTest::theX87IsShownFirstAsBefore() {
     QCOMPARE(QApplication::focusWidget(), window_->Table);
 }
 
-// The counts of the issue and the roots of the README, worked out natively apart from this code.
+// The counts of the issue and the roots of docs/formats.md, worked out natively apart from this
+// code.
 void FormatChoiceTest::choosingAFormatSwitchesTableAndPlot_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<TFormat>("format");
@@ -300,7 +301,7 @@ void FormatChoiceTest::neverANanOrAnInfinity() {
     }
 }
 
-// The README's tables of the comparison, in the C locale's separator.
+// docs/formats.md's tables of the comparison, in the C locale's separator.
 void FormatChoiceTest::comparisonTexts_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QStringList>("rows");

@@ -25,8 +25,8 @@ TEST_P(ShortNumberTextTest, KeepsTheLeadingDigitsOfALongNumber) {
     EXPECT_EQ(ShortNumberText(c.number, c.separator, c.most, c.kept), c.shown);
 }
 
-// The reference's root and units in the last place of the README's X = 2 and of other X, as the
-// comparison writes them.
+// The reference's root and units in the last place of docs/formats.md's X = 2 and of other X, as
+// the comparison writes them.
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShortNumberTextTest,
     testing::Values(

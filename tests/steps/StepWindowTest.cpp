@@ -594,9 +594,9 @@ void StepWindowTest::playingKeepsThePace() {
     QCOMPARE(played.rows.size(), 5);
 }
 
-// The README's promise: the fastest pace plays the largest Extended's 8199 rows in about 8 s
-// (within 5 %), counted as the ticks' intervals added up, not timed; none of them shorter than a
-// screen refresh.
+// docs/step-window.md's promise: the fastest pace plays the largest Extended's 8199 rows in
+// about 8 s (within 5 %), counted as the ticks' intervals added up, not timed; none of them
+// shorter than a screen refresh.
 void StepWindowTest::fastestPacePlaysTheLargestRunInAboutEightSeconds() {
     constexpr std::pair<qint64, qint64> kAboutEightSeconds{7600, 8400};
     Open(kLargestExtended);

@@ -2,7 +2,7 @@
 // focused, the rows moved by their keys with the picture following, rows copied and the table
 // saved, the plot's keys announcing its description, playing at a pace, the choice of format and
 // the comparison, and Escape back to the main view with the finished picture. The expected texts
-// are the desktop program's, as its README shows them.
+// are the desktop program's, as docs/formats.md and docs/accessibility.md show them.
 import assert from "node:assert/strict";
 import { mkdtempSync, readdirSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -28,9 +28,9 @@ async function openFor(page, x) {
   await page.waitForSelector("#steps[data-formats=ready]");
 }
 
-// The README's comparison for X = 2 in a Russian locale: its rows, a cell each.
+// docs/formats.md's comparison for X = 2 in a Russian locale: its rows, a cell each.
 function readmeComparison() {
-  const readme = readFileSync(join(repo, "README.md"), "utf8");
+  const readme = readFileSync(join(repo, "docs", "formats.md"), "utf8");
   const table = readme.slice(readme.indexOf("Russian locale:")).split("\n\n")[1];
   return table
     .split("\n")
